@@ -1,0 +1,40 @@
+// Code Pelmar: the random draws behind a new code.
+#pragma once
+
+#include <functional>
+#include <random>
+
+namespace model {
+
+// Values uniform in [0, 1) that can be re-seeded from the time of day.
+class RandomSource
+{
+public:
+    virtual ~RandomSource() = default;
+
+    virtual void reseedFromClock() = 0;
+    virtual double next() = 0;
+};
+
+// Seconds since local midnight, in single precision as the clock gives them.
+float secondsSinceMidnight();
+
+// A Mersenne Twister whose re-seed mixes the clock value into the engine's running
+// state: re-seeding twice within one clock tick still continues the sequence instead of
+// restarting it, so the four pieces of one code stay independent.
+class ClockSeededRandom : public RandomSource
+{
+public:
+    using Clock = std::function<float()>;
+
+    explicit ClockSeededRandom(Clock clock = secondsSinceMidnight);
+
+    void reseedFromClock() override;
+    double next() override;
+
+private:
+    Clock m_clock;
+    std::mt19937 m_engine;
+};
+
+} // namespace model

@@ -1,0 +1,23 @@
+# Code Pelmar: installs the Debian packages a command needs, only when some are missing.
+# Sourced by tools/play and tools/test.
+
+ensure_packages() {
+    local missing=()
+    local package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' \
+            || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    echo "Installing ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -q \
+        && DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 \
+            install -y --no-install-recommends "${missing[@]}"
+}
+
+# What building and running the game needs: the compiler, CMake with Ninja, Qt 6 and the
+# faces that stand in for the fonts the windows ask for.
+BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev fonts-comic-neue fonts-liberation2 fonts-dejavu-core)
