@@ -1,0 +1,28 @@
+// Code Pelmar: the fonts the windows ask for by name.
+#include "controlfont.h"
+
+#include <QtMath>
+
+QFont controlFont(const QString &family, qreal points, Weight weight)
+{
+    static const bool substituted = [] {
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                                   QStringList {QStringLiteral("Liberation Sans"),
+                                                QStringLiteral("DejaVu Sans")});
+        QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"),
+                                   QStringList {QStringLiteral("Comic Neue"),
+                                                QStringLiteral("DejaVu Sans")});
+        return true;
+    }();
+    Q_UNUSED(substituted);
+
+    QFont font(family);
+    font.setPixelSize(qRound(points * 96 / 72));
+    font.setBold(weight == Weight::Bold);
+    return font;
+}
+
+QFont defaultControlFont()
+{
+    return controlFont(QStringLiteral("MS Sans Serif"), 8, Weight::Regular);
+}

@@ -1,0 +1,50 @@
+// Code Pelmar: a control that shows one picture and answers presses and clicks.
+#include "imagecontrol.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+ImageControl::ImageControl(QWidget *parent, const QRect &geometry, const QPixmap &picture,
+                           Fit fit, Border border)
+    : QWidget(parent)
+    , m_picture(picture)
+    , m_fit(fit)
+    , m_border(border)
+{
+    setGeometry(geometry);
+}
+
+void ImageControl::setPicture(const QPixmap &picture)
+{
+    m_picture = picture;
+    update();
+}
+
+void ImageControl::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QRect inside = rect();
+    if (m_border == Border::FlatSingle) {
+        painter.setPen(Qt::black);
+        painter.drawRect(inside.adjusted(0, 0, -1, -1));
+        inside.adjust(1, 1, -1, -1);
+    }
+    painter.setClipRect(inside);
+    if (m_fit == Fit::Stretch)
+        painter.drawPixmap(inside, m_picture);
+    else
+        painter.drawPixmap(inside.topLeft(), m_picture);
+}
+
+void ImageControl::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    emit pressed(event->button());
+}
+
+void ImageControl::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}

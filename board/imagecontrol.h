@@ -1,0 +1,39 @@
+// Code Pelmar: a control that shows one picture and answers presses and clicks.
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+// Shows its picture at natural size from the top-left corner, or stretched to its box, and
+// lets transparent pixels show what lies below. A press anywhere in its box is its own:
+// it never reaches a control beneath, whether or not anything listens.
+class ImageControl : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum class Fit { NaturalSize, Stretch };
+    enum class Border { None, FlatSingle };
+
+    ImageControl(QWidget *parent, const QRect &geometry, const QPixmap &picture,
+                 Fit fit = Fit::NaturalSize, Border border = Border::None);
+
+    QPixmap picture() const { return m_picture; }
+    void setPicture(const QPixmap &picture);
+
+signals:
+    // The button went down on the control.
+    void pressed(Qt::MouseButton button);
+    // The left button went down and came up again on the control.
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QPixmap m_picture;
+    Fit m_fit;
+    Border m_border;
+};

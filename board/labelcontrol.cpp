@@ -1,0 +1,30 @@
+// Code Pelmar: a caption on a transparent ground, which may answer clicks.
+#include "labelcontrol.h"
+
+#include <QMouseEvent>
+
+LabelControl::LabelControl(QWidget *parent, const QRect &geometry, const QString &caption,
+                           const QFont &font, const QColor &colour, Qt::Alignment alignment)
+    : QLabel(caption, parent)
+{
+    setGeometry(geometry);
+    setFont(font);
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAlignment(alignment | Qt::AlignTop);
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, colour);
+    setPalette(colours);
+}
+
+void LabelControl::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+void LabelControl::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}

@@ -1,0 +1,29 @@
+// Code Pelmar: a container that clips its children, on a ground colour, inside a border.
+#include "picturebox.h"
+
+PictureBox::PictureBox(QWidget *parent, const QRect &geometry, const QColor &ground,
+                       Border border)
+    : QFrame(parent)
+    , m_client(new QWidget(this))
+{
+    setGeometry(geometry);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, ground);
+    colours.setColor(QPalette::WindowText, Qt::black);
+    setPalette(colours);
+    setAutoFillBackground(true);
+
+    switch (border) {
+    case Border::None:
+        setFrameStyle(QFrame::NoFrame);
+        break;
+    case Border::FlatSingle:
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setLineWidth(1);
+        break;
+    case Border::Sunken3D:
+        setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+        break;
+    }
+    m_client->setGeometry(contentsRect());
+}
