@@ -1,21 +1,30 @@
 // Code Pelmar: the fonts the windows ask for by name.
 #include "controlfont.h"
 
+#include <QStringList>
 #include <QtMath>
+
+namespace {
+
+void substituteMissingFaces()
+{
+    static const bool done = [] {
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                                   QStringList() << QStringLiteral("Liberation Sans")
+                                                 << QStringLiteral("DejaVu Sans"));
+        QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"),
+                                   QStringList() << QStringLiteral("Comic Neue")
+                                                 << QStringLiteral("DejaVu Sans"));
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+} // namespace
 
 QFont controlFont(const QString &family, qreal points, Weight weight)
 {
-    static const bool substituted = [] {
-        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                                   QStringList {QStringLiteral("Liberation Sans"),
-                                                QStringLiteral("DejaVu Sans")});
-        QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"),
-                                   QStringList {QStringLiteral("Comic Neue"),
-                                                QStringLiteral("DejaVu Sans")});
-        return true;
-    }();
-    Q_UNUSED(substituted);
-
+    substituteMissingFaces();
     QFont font(family);
     font.setPixelSize(qRound(points * 96 / 72));
     font.setBold(weight == Weight::Bold);
