@@ -1,0 +1,32 @@
+// Code Pelmar: what the game's four windows have in common.
+#pragma once
+
+#include <QWidget>
+
+// A top-level window with no border and no title bar, exactly its client size, on a
+// plain ground. Its title shows only on its task-bar button. It takes its place when it
+// is first shown and keeps it for the rest of the run.
+class BorderlessWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum class Placement { CentredOnScreen, DesktopDefault };
+
+    BorderlessWindow(const QString &title, const QSize &clientSize, const QColor &ground,
+                     Placement placement);
+
+    void setVisible(bool visible) override;
+
+signals:
+    // The desktop asked to close the window by its own means (no control of the game
+    // does). The window stays as it is; whoever owns the windows decides.
+    void closeRequested();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    Placement m_placement;
+    bool m_placed = false;
+};
