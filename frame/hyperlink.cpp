@@ -1,0 +1,45 @@
+// Code Pelmar: the hand-off of documents and links to the desktop.
+#include "hyperlink.h"
+
+#include <QDesktopServices>
+
+#include <utility>
+
+namespace HyperLink {
+
+namespace {
+
+void openWithDesktop(const QUrl &url)
+{
+    // The desktop starts the handler on its own; a failure changes nothing for the game.
+    QDesktopServices::openUrl(url);
+}
+
+Opener &currentOpener()
+{
+    static Opener opener = openWithDesktop;
+    return opener;
+}
+
+// A link is handed on as written; anything else is a file path, whose spaces, '#' and
+// letters of any script must reach the desktop as part of the path.
+QUrl urlFor(const QString &text)
+{
+    if (text.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive))
+        return QUrl(text);
+    return QUrl::fromLocalFile(text);
+}
+
+} // namespace
+
+void OpenDocument(const QString &text)
+{
+    currentOpener()(urlFor(text));
+}
+
+Opener setOpener(Opener opener)
+{
+    return std::exchange(currentOpener(), std::move(opener));
+}
+
+} // namespace HyperLink
