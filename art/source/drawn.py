@@ -1,0 +1,198 @@
+"""Draws the pictures that are geometry rather than photographs: the empty hole, the two
+arrows, the six command plates and the title banner.
+
+Usage: drawn.py OUTPUT_DIR
+"""
+import sys
+from pathlib import Path
+
+import numpy as np
+from PIL import Image, ImageDraw, ImageFilter, ImageFont
+
+WINDOW_GREEN = (0, 128, 0)
+BOARD_GREEN = (0, 198, 0)
+SHADOW_LENGTH = 30  # px up and right, which leaves about a third of the banner transparent
+FONTS = Path("/usr/share/fonts/truetype/liberation2")
+
+
+def save_rgb(pixels, path):
+    Image.fromarray(np.asarray(pixels, dtype=np.uint8), "RGB").save(path, optimize=False)
+
+
+def empty_hole():
+    return np.full((40, 40, 3), WINDOW_GREEN, np.uint8)
+
+
+def erode(mask):
+    """Keeps the pixels whose eight neighbours all lie in the mask."""
+    padded = np.pad(mask, 1)
+    result = np.ones_like(mask)
+    for dy in (0, 1, 2):
+        for dx in (0, 1, 2):
+            result &= padded[dy:dy + mask.shape[0], dx:dx + mask.shape[1]]
+    return result
+
+
+def arrow_up():
+    """A triangle on rows 1-38, two rows per column of slope, apex on columns 19-20:
+    a 1 px outline, a 1 px gap of ground and the bright fill inside."""
+    shape = np.zeros((40, 40), bool)
+    for row in range(1, 39):
+        half = (row - 1) // 2
+        shape[row, 19 - half:21 + half] = True
+    inner = erode(shape)
+    fill = erode(inner)
+    pixels = np.full((40, 40, 3), BOARD_GREEN, np.uint8)
+    pixels[shape & ~inner] = WINDOW_GREEN
+    pixels[fill] = (0, 255, 0)
+    return pixels
+
+
+def smooth_noise(rng, height, width, scale):
+    """Value noise of unit spread at the given feature size, by bilinear enlargement."""
+    coarse = rng.standard_normal((height // scale + 2, width // scale + 2)).astype(np.float32)
+    image = Image.fromarray(coarse, "F").resize(
+        ((width // scale + 2) * scale, (height // scale + 2) * scale), Image.BILINEAR)
+    return np.asarray(image)[:height, :width]
+
+
+def plate_shape():
+    """The plate inside its frame: columns 1-157, rows 1-37, corners cut round."""
+    shape = np.zeros((40, 160), bool)
+    shape[1:38, 1:158] = True
+    cut = [3, 2, 1]  # pixels cut from each corner's first three rows, on a 3-4 px curve
+    for i, n in enumerate(cut):
+        for row in (1 + i, 37 - i):
+            shape[row, 1:1 + n] = False
+            shape[row, 158 - n:158] = False
+    return shape
+
+
+def plate_texture():
+    """A mottled, embossed green lit from the top left, with a lighter top-left edge and a
+    darker bottom-right edge. The same for every plate, from a fixed seed."""
+    rng = np.random.default_rng(1998)
+    height_field = (smooth_noise(rng, 40, 160, 6) + 0.6 * smooth_noise(rng, 40, 160, 3)
+                    + 0.35 * smooth_noise(rng, 40, 160, 1))
+    dy, dx = np.gradient(height_field)
+    relief = -(dx + dy)  # light from the top left
+    green = 145 + 38 * relief + 14 * smooth_noise(rng, 40, 160, 2)
+    red_blue = np.clip(4 + 3 * relief, 0, 10)
+    shape = plate_shape()
+    lit = np.zeros_like(shape)
+    shaded = np.zeros_like(shape)
+    inner = erode(erode(shape))
+    edge = shape & ~inner
+    rows, cols = np.mgrid[0:40, 0:160]
+    lit = edge & ((rows <= 2) | (cols <= 2)) & ~((rows >= 36) | (cols >= 156))
+    shaded = edge & ~lit
+    corner_glow = np.clip(1 - (rows + cols) / 60, 0, 1)
+    green = np.where(lit, 160 + 40 * corner_glow, green)
+    red_blue = np.where(lit, 22 + 20 * corner_glow, red_blue)
+    green = np.where(shaded, 108 + 13 * np.sin(cols * 0.7 + rows), green)
+    red_blue = np.where(shaded, 0, red_blue)
+    pixels = np.zeros((40, 160, 3), np.float32)
+    pixels[..., 0] = red_blue
+    pixels[..., 1] = np.clip(green, 62, 255)
+    pixels[..., 2] = red_blue
+    pixels[~shape] = WINDOW_GREEN
+    return pixels
+
+
+def text_coverage(text, size, centre, width=None):
+    """Coverage 0..1 of plate text, drawn 4x larger and averaged down, centred on the plate;
+    stretched sideways to the given width in px where one is given."""
+    scale = 4
+    font = ImageFont.truetype(str(FONTS / "LiberationSans-Italic.ttf"), size * scale)
+    glyphs = Image.new("L", (200 * scale, 40 * scale), 0)
+    ImageDraw.Draw(glyphs).text((8 * scale, 0), text, font=font, fill=255)
+    glyphs = glyphs.crop(glyphs.getbbox())
+    if width:
+        glyphs = glyphs.resize((width * scale, glyphs.height), Image.LANCZOS)
+    canvas = Image.new("L", (160 * scale, 40 * scale), 0)
+    canvas.paste(glyphs, (round(centre[0] * scale - glyphs.width / 2),
+                          round(centre[1] * scale - glyphs.height / 2)))
+    cells = np.asarray(canvas, np.float32).reshape(40, scale, 160, scale)
+    # Strengthened so that thin strokes still reach pure white in their middle.
+    return np.clip(1.6 * cells.mean(axis=(1, 3)) / 255, 0, 1)
+
+
+def plate(text):
+    # The long caption is set smaller and stretched to span columns 7-152.
+    long_caption = len(text) > 12
+    coverage = (text_coverage(text, 15, (80, 19.5), width=146) if long_caption
+                else text_coverage(text, 24, (79.5, 19.5)))
+    pixels = plate_texture()
+    pixels = pixels * (1 - coverage[..., None]) + 255 * coverage[..., None]
+    return np.round(pixels)
+
+
+def banner():
+    """"Code" small and "Pelmar" large on one baseline, ivory bevelled letters casting a long
+    dark-green shadow up and to the right. Drawn 4x larger, one bit of transparency decided
+    at half coverage, edges blended with the window green behind the banner."""
+    scale = 4
+    width, height = 532 * scale, 106 * scale
+    letters = np.zeros((height, width), np.float32)
+    font = ImageFont.truetype(str(FONTS / "LiberationSans-BoldItalic.ttf"), 400)
+    for word, (left, top, right, bottom) in (("Code", (1, 60, 131, 104)),
+                                             ("Pelmar", (145, 21, 504, 104))):
+        glyphs = Image.new("L", (2400, 600), 0)
+        ImageDraw.Draw(glyphs).text((50, 50), word, font=font, fill=255)
+        glyphs = glyphs.crop(glyphs.getbbox()).resize(
+            ((right - left) * scale, (bottom - top) * scale), Image.LANCZOS)
+        letters[top * scale:bottom * scale, left * scale:right * scale] = \
+            np.asarray(glyphs, np.float32) / 255
+    letters = np.clip(letters, 0, 1)
+
+    # Long shadow: the letters repeated one step up and right at a time, each step lighter.
+    shadow_step = np.full((height, width), np.inf, np.float32)
+    solid = letters > 0.5
+    for step in range(1, height):
+        shifted = np.zeros_like(solid)
+        shifted[:height - step, step:] = solid[step:, :width - step]
+        shadow_step[shifted & np.isinf(shadow_step)] = step
+    reach = np.clip(shadow_step / (SHADOW_LENGTH * scale), 0, 1)
+    shadow_colour = np.stack([np.zeros_like(reach), 98 + 25 * reach, np.zeros_like(reach)], -1)
+    shadow_cover = shadow_step <= SHADOW_LENGTH * scale
+
+    # Bevel: light from the top left on a softened copy of the letter shapes.
+    soft = np.asarray(Image.fromarray(np.uint8(np.round(letters * 255)), "L").filter(ImageFilter.GaussianBlur(6)),
+                      np.float32) / 255
+    dy, dx = np.gradient(soft)
+    light = np.clip(-(dx + dy) * 14, -1, 1)
+    ivory = np.array([236, 241, 197], np.float32)
+    letter_colour = np.where(light[..., None] > 0,
+                             ivory + light[..., None] * (np.array([255, 255, 240]) - ivory),
+                             ivory + light[..., None] * (ivory - np.array([150, 160, 110])))
+
+    colour = np.where(letters[..., None] > 0, letter_colour, shadow_colour)
+    cover = np.maximum(letters, shadow_cover.astype(np.float32))
+    premultiplied = colour * cover[..., None]
+
+    def blocks(a):
+        return a.reshape(106, scale, 532, scale, *a.shape[2:]).mean(axis=(1, 3))
+
+    coverage = blocks(cover)
+    average = blocks(premultiplied) + (1 - coverage[..., None]) * np.array(WINDOW_GREEN)
+    rgba = np.zeros((106, 532, 4), np.uint8)
+    opaque = coverage >= 0.5
+    rgba[opaque, :3] = np.round(average[opaque])
+    rgba[opaque, 3] = 255
+    return rgba
+
+
+def main():
+    out = Path(sys.argv[1])
+    save_rgb(empty_hole(), out / "EmptyHole.png")
+    save_rgb(arrow_up(), out / "ArrowUp.png")
+    save_rgb(arrow_up()[::-1], out / "ArrowDown.png")
+    for name, text in (("NewGameButton", "New game"), ("MoveCorrectButton", "Move correct pieces"),
+                       ("MainMenuButton", "Main menu"), ("PlayButton", "Play"),
+                       ("ExitButton", "Exit"), ("HelpButton", "Help")):
+        save_rgb(plate(text), out / f"{name}.png")
+    Image.fromarray(banner(), "RGBA").save(out / "TitleBanner.png", optimize=False)
+
+
+if __name__ == "__main__":
+    main()
