@@ -21,3 +21,6 @@ ensure_packages() {
 # What building and running the game needs: the compiler, CMake with Ninja, Qt 6 and the
 # faces that stand in for the fonts the windows ask for.
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev fonts-comic-neue fonts-liberation2 fonts-dejavu-core)
+
+# What the tests need besides: the desktop entry check and the Windows resource compiler.
+TEST_PACKAGES=(desktop-file-utils binutils-mingw-w64-x86-64 cpp)

@@ -1,0 +1,12 @@
+// Code Pelmar benchmark: the yardstick, a bare Qt window of one frameless label.
+#include <QApplication>
+#include <QLabel>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QLabel label(QStringLiteral("Code Pelmar"), nullptr, Qt::FramelessWindowHint);
+    label.resize(408, 260);
+    label.show();
+    return app.exec();
+}
