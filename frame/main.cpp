@@ -1,11 +1,16 @@
 // Code Pelmar: start-up.
+#include "windowflow.h"
+
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QLabel placeholder(QStringLiteral("Code Pelmar"));
-    placeholder.show();
+    QApplication::setApplicationName(QStringLiteral("Code Pelmar"));
+    QApplication::setApplicationVersion(QStringLiteral(CODE_PELMAR_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(CODE_PELMAR_DESKTOP_ID));
+
+    WindowFlow windows;
+    windows.start();
     return app.exec();
 }

@@ -1,0 +1,67 @@
+// Code Pelmar: the four windows and the moves between them.
+#pragma once
+
+#include "randomsource.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class BorderlessWindow;
+class Form1;
+class Form2;
+class Form3;
+class Form5;
+
+// Owns the board, main menu, About and result windows. Each comes into being, hidden and
+// as designed, the first time it is needed, and lives until the program ends. Every
+// command that leads from one window to another is one handler here, so that after it
+// exactly one window is on screen:
+//
+//     WindowFlow windows;
+//     windows.start();   // the main menu, centred
+//     app.exec();
+class WindowFlow
+{
+public:
+    // Ends the process with status 0; tests put a recorder here.
+    using EndProgram = std::function<void()>;
+
+    explicit WindowFlow(std::unique_ptr<model::RandomSource> boardRandom =
+                                std::make_unique<model::ClockSeededRandom>(),
+                        EndProgram endProgram = quitApplication);
+    ~WindowFlow();
+
+    // Creates the main menu and shows it.
+    void start();
+
+    Form1 &form1();
+    Form2 &form2();
+    Form3 &form3();
+    Form5 &form5();
+
+private:
+    static void quitApplication();
+    void endOnCloseRequest(BorderlessWindow &window);
+
+    // From the main menu.
+    void play();
+    void showAbout();
+    void exit();
+    // From the About window.
+    void leaveAbout();
+    // From the result window.
+    void leaveResultForMainMenu();
+    void startNewGameFromResult();
+    // From the board, which hides itself around these.
+    void leaveBoardForMainMenu();
+    void showResult(std::uint8_t marks);
+
+    std::unique_ptr<model::RandomSource> m_boardRandom;
+    EndProgram m_endProgram;
+
+    std::unique_ptr<Form1> m_form1;
+    std::unique_ptr<Form2> m_form2;
+    std::unique_ptr<Form3> m_form3;
+    std::unique_ptr<Form5> m_form5;
+};
