@@ -1,0 +1,146 @@
+// Code Pelmar tests: the presses that stay inside the main menu and the About window, and
+// which control lies on top where they overlap.
+#include "boarddriver.h"
+#include "credits.h"
+#include "helpdocuments.h"
+#include "hyperlink.h"
+#include "windowsdriver.h"
+
+using boardtest::FixedCode;
+using namespace frametest;
+
+namespace {
+
+bool languageFrameOpen(Form2 &menu)
+{
+    return !menu.findChild<QWidget *>(QStringLiteral("Frame1"))->isHidden();
+}
+
+QString helpUrl(HelpLanguage language)
+{
+    return QUrl::fromLocalFile(helpDocumentPath(language)).toString();
+}
+
+} // namespace
+
+class WindowControlsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void mainMenuPress_data();
+    void mainMenuPress();
+    void languageFrameCoversThePictures();
+    void contactAddressWritesToTheAuthor();
+
+private:
+    HyperLink::Opener m_desktopOpener;
+    QStringList m_opened;
+};
+
+void WindowControlsTest::init()
+{
+    m_opened.clear();
+    m_desktopOpener = HyperLink::setOpener([this](const QUrl &url) { m_opened << url.toString(); });
+}
+
+void WindowControlsTest::cleanup()
+{
+    HyperLink::setOpener(m_desktopOpener);
+}
+
+void WindowControlsTest::mainMenuPress_data()
+{
+    QTest::addColumn<bool>("frameOpen");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QStringList>("opened");
+    QTest::addColumn<bool>("frameOpenAfter");
+    QTest::addColumn<QString>("windowAfter");
+
+    const QStringList none;
+    QTest::newRow("Help opens the frame") << false << MainMenu::Help << none << true << "Form2";
+    QTest::newRow("credit line: anywhere in its box")
+            << false << QPoint(380, 150) << none << false << "Form3";
+    QTest::newRow("Cancel") << true << MainMenu::Cancel << none << false << "Form2";
+    QTest::newRow("Česky") << true << MainMenu::Czech << QStringList{helpUrl(HelpLanguage::Czech)}
+                           << false << "Form2";
+    QTest::newRow("English") << true << MainMenu::English
+                             << QStringList{helpUrl(HelpLanguage::English)} << false << "Form2";
+    QTest::newRow("Cancel lies over the foot of Česky")
+            << true << QPoint(60, 224) << none << false << "Form2";
+    QTest::newRow("frame over Play") << true << MainMenu::Play << none << true << "Form2";
+    QTest::newRow("frame over Exit") << true << QPoint(250, 196) << none << true << "Form2";
+    QTest::newRow("frame over Help") << true << QPoint(204, 220) << none << true << "Form2";
+    QTest::newRow("frame over the credit line's foot")
+            << true << QPoint(316, 156) << none << true << "Form2";
+    QTest::newRow("credit line above the frame")
+            << true << MainMenu::CreditLine << none << true << "Form3";
+}
+
+void WindowControlsTest::mainMenuPress()
+{
+    QFETCH(bool, frameOpen);
+    QFETCH(QPoint, at);
+    QFETCH(QStringList, opened);
+    QFETCH(bool, frameOpenAfter);
+    QFETCH(QString, windowAfter);
+
+    Windows windows(std::make_unique<FixedCode>(boardtest::Row{1, 2, 3, 4}));
+    Form2 &menu = windows.flow.form2();
+    if (frameOpen)
+        click(menu, MainMenu::Help);
+    QCOMPARE(languageFrameOpen(menu), frameOpen);
+
+    click(menu, at);
+
+    QCOMPARE(m_opened, opened);
+    QCOMPARE(languageFrameOpen(menu), frameOpenAfter);
+    const QList<QWidget *> visible = visibleWindows();
+    QCOMPARE(visible.size(), 1);
+    QCOMPARE(QString::fromLatin1(visible.constFirst()->metaObject()->className()), windowAfter);
+    QVERIFY(!windowExists<Form1>());
+    QCOMPARE(windows.ends, 0);
+}
+
+void WindowControlsTest::languageFrameCoversThePictures()
+{
+    Windows windows(std::make_unique<FixedCode>(boardtest::Row{1, 2, 3, 4}));
+    Form2 &menu = windows.flow.form2();
+    const struct
+    {
+        QPoint at;
+        const char *picture;
+    } buttons[] = {{{32, 176}, "PlayButton"}, {{216, 176}, "ExitButton"}, {{124, 216}, "HelpButton"}};
+
+    QImage screen = menu.grab().toImage();
+    for (const auto &button : buttons) {
+        QCOMPARE(boardtest::pictureMismatch(screen, button.at, Pictures::pixmap(button.picture)),
+                 QString());
+    }
+
+    click(menu, MainMenu::Help);
+    screen = menu.grab().toImage();
+    for (const auto &button : buttons) {
+        QVERIFY2(!boardtest::pictureMismatch(screen, button.at, Pictures::pixmap(button.picture))
+                          .isEmpty(),
+                 button.picture);
+    }
+}
+
+void WindowControlsTest::contactAddressWritesToTheAuthor()
+{
+    Windows windows(std::make_unique<FixedCode>(boardtest::Row{1, 2, 3, 4}));
+    click(windows.flow.form2(), MainMenu::CreditLine);
+    Form3 &about = windows.flow.form3();
+
+    click(about, About::ContactAddress);
+
+    QCOMPARE(m_opened, QStringList{QStringLiteral("mailto:") + ContactAddress()});
+    QCOMPARE(visibleWindows(), QList<QWidget *>{&about});
+}
+
+QTEST_MAIN(WindowControlsTest)
+#include "tst_windowcontrols.moc"

@@ -1,0 +1,306 @@
+// Code Pelmar tests: which window each command leads to, and what crosses over.
+#include "boarddriver.h"
+#include "hyperlink.h"
+#include "windowsdriver.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+
+using boardtest::FixedCode;
+using boardtest::Row;
+using namespace frametest;
+
+namespace {
+
+const Row Code = {1, 2, 3, 4};
+const Row Miss = {5, 5, 5, 5};
+
+enum class Start { MainMenu, Board, BoardWithWinningRow, BoardWithMissingRow, About, Result };
+
+QString marksShown(Form5 &result)
+{
+    return result.findChild<QLabel *>(QStringLiteral("Label2"))->text();
+}
+
+bool languageFrameOpen(Form2 &menu)
+{
+    return !menu.findChild<QWidget *>(QStringLiteral("Frame1"))->isHidden();
+}
+
+// Plays rows that miss until the given row, which finds the code.
+void winInRow(Form1 &board, int row)
+{
+    while (board.game().currentRow() < row)
+        boardtest::playRow(board, Miss);
+    boardtest::playRow(board, Code);
+}
+
+} // namespace
+
+class WindowFlowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void startUpShowsOnlyTheCentredMainMenu();
+    void commandLeadsToOneWindow_data();
+    void commandLeadsToOneWindow();
+    void winShowsItsMarks_data();
+    void winShowsItsMarks();
+    void laterWinReplacesTheMarks();
+    void playStartsAFreshGame();
+    void languageFrameStaysOpenAcrossAbout();
+    void wholeGameThroughTheWindows();
+    void closeRequestEndsTheProgram_data();
+    void closeRequestEndsTheProgram();
+    void exitEndsTheEventLoopWithStatusZero();
+
+private:
+    void reach(Windows &windows, Start start);
+
+    HyperLink::Opener m_desktopOpener;
+};
+
+void WindowFlowTest::initTestCase()
+{
+    // Help links in the table must not reach a desktop.
+    m_desktopOpener = HyperLink::setOpener([](const QUrl &) {});
+}
+
+void WindowFlowTest::cleanupTestCase()
+{
+    HyperLink::setOpener(m_desktopOpener);
+}
+
+void WindowFlowTest::reach(Windows &windows, Start start)
+{
+    switch (start) {
+    case Start::MainMenu:
+        break;
+    case Start::Board:
+        click(windows.flow.form2(), MainMenu::Play);
+        break;
+    case Start::BoardWithWinningRow:
+        reach(windows, Start::Board);
+        boardtest::fillCurrentRow(windows.flow.form1(), Code);
+        break;
+    case Start::BoardWithMissingRow:
+        reach(windows, Start::Board);
+        boardtest::fillCurrentRow(windows.flow.form1(), Miss);
+        break;
+    case Start::About:
+        click(windows.flow.form2(), MainMenu::CreditLine);
+        break;
+    case Start::Result:
+        reach(windows, Start::Board);
+        winInRow(windows.flow.form1(), 1);
+        break;
+    }
+    QCOMPARE(visibleWindows().size(), 1);
+}
+
+void WindowFlowTest::startUpShowsOnlyTheCentredMainMenu()
+{
+    Windows windows(std::make_unique<FixedCode>(Code));
+    Form2 &menu = windows.flow.form2();
+
+    QCOMPARE(visibleWindows(), QList<QWidget *>{&menu});
+    QCOMPARE(menu.frameGeometry().center(), menu.screen()->availableGeometry().center());
+    QVERIFY(!windowExists<Form1>());
+    QVERIFY(!languageFrameOpen(menu));
+}
+
+void WindowFlowTest::commandLeadsToOneWindow_data()
+{
+    QTest::addColumn<Start>("start");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QString>("windowAfter");
+
+    QTest::newRow("menu: Play") << Start::MainMenu << MainMenu::Play << "Form1";
+    QTest::newRow("menu: credit line") << Start::MainMenu << MainMenu::CreditLine << "Form3";
+    QTest::newRow("menu: Help") << Start::MainMenu << MainMenu::Help << "Form2";
+    QTest::newRow("About: OK") << Start::About << About::Ok << "Form2";
+    QTest::newRow("About: contact address") << Start::About << About::ContactAddress << "Form3";
+    QTest::newRow("result: Main menu") << Start::Result << Result::MainMenu << "Form2";
+    QTest::newRow("result: New game") << Start::Result << Result::NewGame << "Form1";
+    QTest::newRow("board: Main menu") << Start::Board << boardtest::MainMenuPoint << "Form2";
+    QTest::newRow("board: New game") << Start::Board << boardtest::NewGamePoint << "Form1";
+    QTest::newRow("board: Help Czech") << Start::Board << boardtest::HelpCzechPoint << "Form1";
+    QTest::newRow("board: OK on a winning row")
+            << Start::BoardWithWinningRow << boardtest::OkPoint << "Form5";
+    QTest::newRow("board: OK on a missing row")
+            << Start::BoardWithMissingRow << boardtest::OkPoint << "Form1";
+}
+
+void WindowFlowTest::commandLeadsToOneWindow()
+{
+    QFETCH(Start, start);
+    QFETCH(QPoint, at);
+    QFETCH(QString, windowAfter);
+
+    Windows windows(std::make_unique<FixedCode>(Code));
+    reach(windows, start);
+    click(*visibleWindows().constFirst(), at);
+
+    const QList<QWidget *> visible = visibleWindows();
+    QCOMPARE(visible.size(), 1);
+    QCOMPARE(QString::fromLatin1(visible.constFirst()->metaObject()->className()), windowAfter);
+    QCOMPARE(windows.ends, 0);
+}
+
+void WindowFlowTest::winShowsItsMarks_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("marks");
+
+    QTest::newRow("row 1") << 1 << "10";
+    QTest::newRow("row 3") << 3 << "8";
+    QTest::newRow("row 10") << 10 << "1";
+}
+
+void WindowFlowTest::winShowsItsMarks()
+{
+    QFETCH(int, row);
+    QFETCH(QString, marks);
+
+    Windows windows(std::make_unique<FixedCode>(Code));
+    reach(windows, Start::Board);
+    Form1 &board = windows.flow.form1();
+    winInRow(board, row);
+
+    Form5 &result = windows.flow.form5();
+    QCOMPARE(visibleWindows(), QList<QWidget *>{&result});
+    QCOMPARE(int(result.Poin), marks.toInt());
+    QCOMPARE(marksShown(result), marks);
+    // The click's own steps went on on the hidden board.
+    QCOMPARE(board.game().currentRow(), row + 1);
+}
+
+void WindowFlowTest::laterWinReplacesTheMarks()
+{
+    Windows windows(std::make_unique<FixedCode>(Code));
+    reach(windows, Start::Result);
+    Form5 &result = windows.flow.form5();
+    const QPoint firstPlace = result.pos();
+
+    click(result, Result::MainMenu);
+    click(windows.flow.form2(), MainMenu::Play);
+    winInRow(windows.flow.form1(), 2);
+
+    QCOMPARE(visibleWindows(), QList<QWidget *>{&result});
+    QCOMPARE(int(result.Poin), 9);
+    QCOMPARE(marksShown(result), QStringLiteral("9"));
+    QCOMPARE(result.pos(), firstPlace);
+}
+
+void WindowFlowTest::playStartsAFreshGame()
+{
+    Windows windows(std::make_unique<FixedCode>(Code));
+    reach(windows, Start::Board);
+    Form1 &board = windows.flow.form1();
+    boardtest::playRow(board, Miss);
+    board.setPoin(7);
+
+    click(board, boardtest::MainMenuPoint);
+    click(windows.flow.form2(), MainMenu::Play);
+
+    QCOMPARE(visibleWindows(), QList<QWidget *>{&board});
+    QCOMPARE(board.game().currentRow(), 1);
+    QCOMPARE(board.game().board(1, 1), model::Piece(0));
+    QCOMPARE(int(board.game().Poin), 0);
+}
+
+void WindowFlowTest::languageFrameStaysOpenAcrossAbout()
+{
+    Windows windows(std::make_unique<FixedCode>(Code));
+    Form2 &menu = windows.flow.form2();
+    click(menu, MainMenu::Help);
+
+    click(menu, MainMenu::CreditLine);
+    QCOMPARE(visibleWindows(), QList<QWidget *>{&windows.flow.form3()});
+    click(windows.flow.form3(), About::Ok);
+
+    QCOMPARE(visibleWindows(), QList<QWidget *>{&menu});
+    QVERIFY(languageFrameOpen(menu));
+}
+
+void WindowFlowTest::wholeGameThroughTheWindows()
+{
+    Windows windows(std::make_unique<FixedCode>(Code));
+    click(windows.flow.form2(), MainMenu::Play);
+    Form1 &board = windows.flow.form1();
+    QCOMPARE(visibleWindows(), QList<QWidget *>{&board});
+    const QPoint boardPlace = board.pos();
+
+    boardtest::playRow(board, {4, 3, 2, 1});
+    boardtest::playRow(board, {1, 2, 4, 3});
+    boardtest::playRow(board, Code);
+    Form5 &result = windows.flow.form5();
+    QCOMPARE(visibleWindows(), QList<QWidget *>{&result});
+    QCOMPARE(marksShown(result), QStringLiteral("8"));
+
+    click(result, Result::NewGame);
+    QCOMPARE(visibleWindows(), QList<QWidget *>{&board});
+    QCOMPARE(board.pos(), boardPlace);
+    QCOMPARE(board.game().currentRow(), 1);
+    QCOMPARE(int(board.game().Poin), 0);
+    for (int hole = 0; hole < 3 * model::Columns; ++hole)
+        QCOMPARE(boardtest::holeMismatch(board, hole, QStringLiteral("EmptyHole")), QString());
+
+    click(board, boardtest::MainMenuPoint);
+    QCOMPARE(visibleWindows(), QList<QWidget *>{&windows.flow.form2()});
+    click(windows.flow.form2(), MainMenu::Exit);
+    QCOMPARE(windows.ends, 1);
+}
+
+void WindowFlowTest::closeRequestEndsTheProgram_data()
+{
+    QTest::addColumn<Start>("start");
+
+    QTest::newRow("main menu") << Start::MainMenu;
+    QTest::newRow("board") << Start::Board;
+    QTest::newRow("About") << Start::About;
+    QTest::newRow("result") << Start::Result;
+}
+
+void WindowFlowTest::closeRequestEndsTheProgram()
+{
+    QFETCH(Start, start);
+
+    Windows windows(std::make_unique<FixedCode>(Code));
+    reach(windows, start);
+    QWidget *shown = visibleWindows().constFirst();
+
+    // As the desktop's window manager sends it.
+    QCloseEvent close;
+    QCoreApplication::sendEvent(shown->windowHandle(), &close);
+
+    QCOMPARE(windows.ends, 1);
+}
+
+void WindowFlowTest::exitEndsTheEventLoopWithStatusZero()
+{
+    WindowFlow flow(std::make_unique<FixedCode>(Code));
+    flow.start();
+    QVERIFY(QTest::qWaitForWindowExposed(&flow.form2()));
+    click(flow.form2(), MainMenu::Play);
+
+    QTimer::singleShot(0, &flow.form1(), [&] {
+        click(flow.form1(), boardtest::MainMenuPoint);
+        click(flow.form2(), MainMenu::Exit);
+    });
+    // A loop that "Exit" failed to stop ends with status 1.
+    QTimer stuck;
+    stuck.setSingleShot(true);
+    connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    stuck.start(1000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+QTEST_MAIN(WindowFlowTest)
+#include "tst_windowflow.moc"

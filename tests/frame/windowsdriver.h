@@ -1,0 +1,78 @@
+// Code Pelmar tests: driving the four windows through their screens, as a player does.
+#pragma once
+
+#include "form1.h"
+#include "form2.h"
+#include "form3.h"
+#include "form5.h"
+#include "windowflow.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace frametest {
+
+// Window coordinates of the controls a player clicks.
+namespace MainMenu {
+inline const QPoint Play(112, 196);
+inline const QPoint Exit(296, 196);
+inline const QPoint Help(204, 236);
+// The credit line's first line, which the open language frame leaves uncovered.
+inline const QPoint CreditLine(316, 100);
+inline const QPoint Czech(60, 208);
+inline const QPoint English(328, 208);
+inline const QPoint Cancel(204, 244);
+} // namespace MainMenu
+
+namespace About {
+inline const QPoint Ok(589, 401);
+inline const QPoint ContactAddress(40, 103);
+} // namespace About
+
+namespace Result {
+inline const QPoint MainMenu(88, 28);
+inline const QPoint NewGame(88, 68);
+} // namespace Result
+
+inline void click(QWidget &window, QPoint at)
+{
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, at);
+}
+
+// The windows on screen, without creating any that does not exist yet.
+inline QList<QWidget *> visibleWindows()
+{
+    QList<QWidget *> visible;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible())
+            visible.append(window);
+    }
+    return visible;
+}
+
+template<typename Window>
+bool windowExists()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<Window *>(window))
+            return true;
+    }
+    return false;
+}
+
+// The windows with the program's end replaced by a count, on a board with a fixed code.
+struct Windows
+{
+    explicit Windows(std::unique_ptr<model::RandomSource> boardRandom)
+        : flow(std::move(boardRandom), [this] { ++ends; })
+    {
+        flow.start();
+        if (!QTest::qWaitForWindowExposed(&flow.form2()))
+            qFatal("the main menu was not exposed");
+    }
+
+    int ends = 0;
+    WindowFlow flow;
+};
+
+} // namespace frametest
