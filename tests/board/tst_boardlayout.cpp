@@ -1,0 +1,190 @@
+// Code Pelmar: the board window as the player sees it, and which control takes a press.
+#include "boarddriver.h"
+
+#include <QSignalSpy>
+
+using namespace boardtest;
+
+class BoardLayoutTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void windowItself();
+    void pressGoesToTopmostControl_data();
+    void pressGoesToTopmostControl();
+    void groundsAndOutlines_data();
+    void groundsAndOutlines();
+    void picturesAtCreation();
+    void paletteBottlesOverlap_data();
+    void paletteBottlesOverlap();
+    void viewportShowsFiveRows();
+};
+
+void BoardLayoutTest::windowItself()
+{
+    Form1 form;
+    QCOMPARE(form.windowTitle(), QStringLiteral("Code Pelmar  Game"));
+    QCOMPARE(form.size(), QSize(737, 505));
+    QVERIFY(form.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(!form.windowIcon().isNull());
+}
+
+void BoardLayoutTest::pressGoesToTopmostControl_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QString>("receiver"); // empty: no control takes the press
+
+    QTest::newRow("left bottle, outside part cut off") << QPoint(0, 76) << "Image2(0)";
+    QTest::newRow("left bottle up to 47 px") << QPoint(47, 76) << "Image2(0)";
+    QTest::newRow("right bottle from 48 px") << QPoint(48, 76) << "Image2(1)";
+    QTest::newRow("right bottle to its edge") << QPoint(79, 76) << "Image2(1)";
+    QTest::newRow("palette outline lets presses through") << QPoint(8, 250) << "Image2(4)";
+    QTest::newRow("fourth row, left bottle up to 47 px") << QPoint(47, 340) << "Image2(6)";
+    QTest::newRow("fourth row, right bottle from 48 px") << QPoint(48, 340) << "Image2(7)";
+    QTest::newRow("gap before the fifth row") << QPoint(20, 388) << "";
+    QTest::newRow("caption over the first palette row") << QPoint(40, 36) << "";
+    QTest::newRow("first palette row below the caption") << QPoint(40, 41) << "Image2(0)";
+    QTest::newRow("legend outline lets presses through") << QPoint(88, 180) << "Image4(2)";
+    QTest::newRow("hidden blank legend mug") << QPoint(100, 440) << "";
+    QTest::newRow("hole left of the next mug") << QPoint(376, 70) << "Image1(0)";
+    QTest::newRow("mug over the hole to its left") << QPoint(377, 70) << "Image3(1)";
+    QTest::newRow("mug over the hole below") << QPoint(300, 113) << "Image3(0)";
+    QTest::newRow("hole below the mug") << QPoint(300, 114) << "Image1(4)";
+    QTest::newRow("mug over the row number") << QPoint(283, 70) << "Image3(0)";
+    QTest::newRow("OK left of the viewport") << QPoint(247, 150) << "Image8";
+    QTest::newRow("OK under the viewport") << QPoint(248, 150) << "";
+    QTest::newRow("OK's last column under the viewport") << QPoint(257, 150) << "";
+    QTest::newRow("arrow column under the board area") << QPoint(681, 229) << "";
+    QTest::newRow("arrow beside the board area") << QPoint(682, 229) << "Image9(0)";
+    QTest::newRow("row 6 below the viewport") << QPoint(300, 500) << "";
+}
+
+// Every picture control reports its presses, handled or not, so the receiver is
+// whichever control the window gave the press to.
+void BoardLayoutTest::pressGoesToTopmostControl()
+{
+    QFETCH(QPoint, at);
+    QFETCH(QString, receiver);
+    auto form = startedBoard();
+    fillCurrentRow(*form, {5, 6, 7, 8});
+    QVERIFY(okShown(*form));
+
+    QStringList receivers;
+    for (ImageControl *picture : form->findChildren<ImageControl *>()) {
+        connect(picture, &ImageControl::pressed, this,
+                [&receivers, picture] { receivers << picture->objectName(); });
+    }
+    click(*form, at);
+
+    QCOMPARE(receivers, receiver.isEmpty() ? QStringList() : QStringList(receiver));
+}
+
+void BoardLayoutTest::groundsAndOutlines_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QColor>("colour");
+
+    const QColor windowGreen(0, 128, 0);
+    const QColor boardGreen(0, 198, 0);
+    QTest::newRow("window") << QPoint(200, 350) << windowGreen;
+    QTest::newRow("hidden OK") << QPoint(200, 150) << windowGreen;
+    QTest::newRow("board area inside the viewport border") << QPoint(249, 9) << boardGreen;
+    QTest::newRow("viewport right of the board area") << QPoint(700, 100) << boardGreen;
+    QTest::newRow("palette outline over a bottle") << QPoint(8, 300) << QColor(Qt::white);
+    QTest::newRow("palette outline, right edge") << QPoint(80, 300) << QColor(Qt::white);
+    QTest::newRow("legend outline over its mug") << QPoint(88, 180) << QColor(Qt::white);
+    QTest::newRow("legend outline, bottom edge") << QPoint(120, 384) << QColor(Qt::white);
+}
+
+void BoardLayoutTest::groundsAndOutlines()
+{
+    QFETCH(QPoint, at);
+    QFETCH(QColor, colour);
+    auto form = startedBoard();
+    QCOMPARE(screen(*form).pixelColor(at), colour);
+}
+
+void BoardLayoutTest::picturesAtCreation()
+{
+    auto form = startedBoard();
+    for (int i : {0, 3, 12, 19})
+        QCOMPARE(holeMismatch(*form, i, QStringLiteral("EmptyHole")), QString());
+    for (int i : {0, 3, 12, 15})
+        QCOMPARE(mugMismatch(*form, i, QStringLiteral("BlankMug")), QString());
+    QCOMPARE(selectedPieceMismatch(*form, QStringLiteral("Bottle1")), QString());
+
+    const QImage shown = screen(*form);
+    const std::array<std::pair<QPoint, QString>, 8> pictures = {{
+            {{88, 0}, QStringLiteral("MainMenuButton")},
+            {{88, 40}, QStringLiteral("NewGameButton")},
+            {{88, 80}, QStringLiteral("MoveCorrectButton")},
+            {{88, 152}, QStringLiteral("RightMug")},
+            {{88, 240}, QStringLiteral("ElsewhereMug")},
+            {{88, 328}, QStringLiteral("WrongMug")},
+            {{681, 209}, QStringLiteral("ArrowUp")},
+            {{681, 257}, QStringLiteral("ArrowDown")},
+    }};
+    for (const auto &[at, name] : pictures) {
+        // Outlines run over the legend mugs' left and bottom edges, the board area over
+        // the arrows' leftmost column.
+        const QPixmap picture = Pictures::pixmap(name);
+        const QRect uncovered = picture.rect().adjusted(1, 0, 0, name.endsWith("Mug") ? -1 : 0);
+        QVERIFY2(pictureMismatch(shown, at, picture, uncovered).isEmpty(), qPrintable(name));
+    }
+}
+
+void BoardLayoutTest::paletteBottlesOverlap_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QPoint>("topLeft");
+    QTest::addColumn<QRect>("visible"); // in picture pixels
+
+    // Left bottles show from column 40 (the window's edge), right of the palette outline
+    // at column 48; right bottles from 48 px, column 56 (column 48 for Bottle8), up to the
+    // outline at 80 px. The caption covers the first row's top nine pixel rows.
+    QTest::newRow("Bottle1") << 1 << QPoint(-40, 32) << QRect(49, 9, 39, 79);
+    QTest::newRow("Bottle2") << 2 << QPoint(-8, 32) << QRect(56, 9, 32, 79);
+    QTest::newRow("Bottle7") << 7 << QPoint(-40, 296) << QRect(49, 0, 39, 88);
+    QTest::newRow("Bottle8") << 8 << QPoint(0, 296) << QRect(48, 0, 32, 88);
+    QTest::newRow("Bottle9") << 9 << QPoint(-40, 392) << QRect(49, 0, 39, 88);
+    QTest::newRow("Bottle10") << 10 << QPoint(-8, 392) << QRect(56, 0, 24, 88);
+}
+
+void BoardLayoutTest::paletteBottlesOverlap()
+{
+    QFETCH(int, kind);
+    QFETCH(QPoint, topLeft);
+    QFETCH(QRect, visible);
+    auto form = startedBoard();
+    QCOMPARE(pictureMismatch(screen(*form), topLeft,
+                             Pictures::pixmap(QStringLiteral("Bottle%1").arg(kind)), visible),
+             QString());
+}
+
+void BoardLayoutTest::viewportShowsFiveRows()
+{
+    auto form = startedBoard();
+    const QPixmap blankMug = Pictures::pixmap(QStringLiteral("BlankMug"));
+    const QColor border = screen(*form).pixelColor(248, 300);
+    QVERIFY(border != QColor(0, 198, 0));
+
+    // Offset 0: rows 1 to 5, row 5's mugs without their lowest 2 px; the border below.
+    QCOMPARE(scrollOffset(*form), 0);
+    QCOMPARE(pictureMismatch(screen(*form), QPoint(281, 441), blankMug, QRect(0, 0, 55, 55)),
+             QString());
+    QCOMPARE(screen(*form).pixelColor(317, 496), border);
+
+    // Offset -480: rows 6 to 10, with the lowest 9 px of row 5's mugs at the top.
+    for (int step = 0; step < 5; ++step)
+        click(*form, ArrowDownPoint);
+    QCOMPARE(scrollOffset(*form), -480);
+    QCOMPARE(pictureMismatch(screen(*form), QPoint(281, -39), blankMug, QRect(0, 48, 55, 9)),
+             QString());
+    QCOMPARE(holeMismatch(*form, 20, QStringLiteral("EmptyHole")), QString());
+    QCOMPARE(pictureMismatch(screen(*form), QPoint(281, 441), blankMug, QRect(0, 0, 55, 55)),
+             QString());
+}
+
+QTEST_MAIN(BoardLayoutTest)
+#include "tst_boardlayout.moc"
