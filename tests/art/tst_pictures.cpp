@@ -2,9 +2,7 @@
 // the art stands inside each picture, so that overlapping controls never hide it.
 #include "pictures.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QImageReader>
 #include <QtMath>
 #include <QtTest>
 
@@ -149,6 +147,28 @@ JpegFrame jpegFrame(const QByteArray &jpeg)
     return frame;
 }
 
+// One 24-bit image of an icon file: colour rows bottom-up in BGR, then the 1-bit mask rows
+// (1 = transparent), each row padded to 4 bytes.
+QImage icoImage(const QByteArray &ico, int offset, int size)
+{
+    const int colourRow = (size * 3 + 3) / 4 * 4;
+    const int maskRow = (size + 31) / 32 * 4;
+    const int colours = offset + 40;
+    const int mask = colours + colourRow * size;
+    QImage image(size, size, QImage::Format_ARGB32);
+    for (int y = 0; y < size; ++y) {
+        const int row = size - 1 - y;
+        for (int x = 0; x < size; ++x) {
+            const int at = colours + row * colourRow + 3 * x;
+            const bool clear = quint8(ico[mask + row * maskRow + x / 8]) & (0x80 >> (x % 8));
+            image.setPixel(x, y, clear ? 0u
+                                       : qRgb(quint8(ico[at + 2]), quint8(ico[at + 1]),
+                                              quint8(ico[at])));
+        }
+    }
+    return image;
+}
+
 const QStringList mugNames = {"BlankMug", "WrongMug", "RightMug", "ElsewhereMug"};
 
 } // namespace
@@ -166,6 +186,13 @@ private slots:
     void platesHaveTheirFrameAndWhiteCaption_data();
     void platesHaveTheirFrameAndWhiteCaption();
     void bannerIsAboutAThirdTransparent();
+    void bottlesStandInsideTheirColumns_data();
+    void bottlesStandInsideTheirColumns();
+    void mugsShareOneSilhouette();
+    void verdictMugsStayApartForColourBlindPlayers();
+    void okButtonShowsGroundAroundTheBottle();
+    void photoIsABaselineFullResolutionJpeg();
+    void iconHoldsTheMugAtThreeSizes();
 };
 
 void PictureSetTest::everyPictureHasItsSizeAndKind_data()
@@ -318,6 +345,168 @@ void PictureSetTest::bannerIsAboutAThirdTransparent()
     QVERIFY(count(banner, QRect(QPoint(1, 60), QPoint(130, 103)), ivory) > 1000);
     QVERIFY(count(banner, QRect(QPoint(145, 21), QPoint(503, 103)), ivory) > 6000);
     QCOMPARE(count(banner, QRect(QPoint(0, 0), QPoint(531, 19)), ivory), 0);
+}
+
+void PictureSetTest::bottlesStandInsideTheirColumns_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("firstColumn");
+    QTest::addColumn<int>("lastColumn");
+
+    const int spans[10][2] = {{55, 80}, {53, 84}, {52, 82}, {50, 82}, {52, 81},
+                              {60, 83}, {47, 87}, {48, 82}, {49, 87}, {49, 87}};
+    for (int kind = 1; kind <= 10; ++kind)
+        QTest::addRow("Bottle%d", kind) << kind << spans[kind - 1][0] << spans[kind - 1][1];
+}
+
+// The palette and the mug over a hole hide the left part of a bottle picture: the bottle
+// keeps to its columns and stands 83-87 rows tall, with only window green around it.
+void PictureSetTest::bottlesStandInsideTheirColumns()
+{
+    QFETCH(int, kind);
+    QFETCH(int, firstColumn);
+    QFETCH(int, lastColumn);
+
+    const QImage bottle = picture(QStringLiteral("Bottle%1").arg(kind));
+    const QRect drawn = boundsOf(bottle, [](QRgb p) { return (p | 0xff000000u) != windowGreen; });
+    QCOMPARE(drawn.left(), firstColumn);
+    QCOMPARE(drawn.right(), lastColumn);
+    QVERIFY2(drawn.top() >= 0 && drawn.top() <= 4, qPrintable(QString::number(drawn.top())));
+    QVERIFY2(drawn.bottom() >= 85, qPrintable(QString::number(drawn.bottom())));
+    QVERIFY(drawn.height() >= 83 && drawn.height() <= 87);
+    // Not a flat cut-out: the bottle has light and shade, its grey levels spread wide.
+    QList<int> greys;
+    for (int y = drawn.top(); y <= drawn.bottom(); ++y)
+        for (int x = drawn.left(); x <= drawn.right(); ++x)
+            if (rgbAt(bottle, x, y) != windowGreen)
+                greys.append(qGray(bottle.pixel(x, y)));
+    std::sort(greys.begin(), greys.end());
+    QVERIFY(greys[greys.size() * 95 / 100] - greys[greys.size() * 5 / 100] > 80);
+}
+
+void PictureSetTest::mugsShareOneSilhouette()
+{
+    const QImage blank = picture("BlankMug");
+    const QImage silhouette = blank.createAlphaMask();
+    for (const QString &name : mugNames)
+        QCOMPARE(picture(name).createAlphaMask(), silhouette);
+
+    const int clear = count(blank, blank.rect(), [](QRgb p) { return qAlpha(p) == 0; });
+    const double share = double(clear) / (55 * 57);
+    QVERIFY2(share > 0.33 && share < 0.47, qPrintable(QString::number(share)));
+
+    // Handle on the left, rim across the top right, stem and foot below the bowl.
+    QCOMPARE(boundsOf(blank.copy(0, 0, 16, 57), isOpaque).top() >= 4, true);
+    QVERIFY(boundsOf(blank.copy(0, 0, 16, 57), isOpaque).bottom() <= 35);
+    QVERIFY(count(blank, QRect(0, 5, 4, 30), isOpaque) > 0);
+    const QRect rim = boundsOf(blank.copy(0, 0, 55, 3), isOpaque);
+    QVERIFY(rim.left() <= 17 && rim.right() == 54);
+    const QRect foot = boundsOf(blank.copy(0, 46, 55, 11), isOpaque);
+    QVERIFY(foot.left() >= 24 && foot.right() <= 48);
+    QCOMPARE(foot.bottom(), 10);
+}
+
+// The colour alone tells the verdict: the three verdict mugs' colours stay apart by a
+// clear CIELAB distance for normal vision and for full protan, deutan and tritan vision.
+void PictureSetTest::verdictMugsStayApartForColourBlindPlayers()
+{
+    const std::array<std::pair<const char *, Matrix>, 4> visions = {{
+        {"normal", {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}},
+        {"protan", {{{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216},
+                     {-0.003882, -0.048116, 1.051998}}}},
+        {"deutan", {{{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413},
+                     {-0.011820, 0.042940, 0.968881}}}},
+        {"tritan", {{{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602},
+                     {0.004733, 0.691367, 0.303900}}}},
+    }};
+    const QStringList verdicts = {"WrongMug", "RightMug", "ElsewhereMug"};
+    std::array<Vector, 3> colours;
+    for (int i = 0; i < 3; ++i)
+        colours[i] = meanLinearColour(picture(verdicts[i]));
+
+    double smallest = 1e9;
+    QString closest;
+    for (const auto &[vision, matrix] : visions)
+        for (int a = 0; a < 3; ++a)
+            for (int b = a + 1; b < 3; ++b) {
+                const Vector la = lab(seenThrough(matrix, colours[a]));
+                const Vector lb = lab(seenThrough(matrix, colours[b]));
+                const double distance = qSqrt(qPow(la[0] - lb[0], 2) + qPow(la[1] - lb[1], 2)
+                                              + qPow(la[2] - lb[2], 2));
+                if (distance < smallest) {
+                    smallest = distance;
+                    closest = QStringLiteral("%1 vs %2, %3").arg(verdicts[a], verdicts[b], vision);
+                }
+            }
+    qInfo("smallest distance %.1f (%s)", smallest, qPrintable(closest));
+    QVERIFY2(smallest >= 20, qPrintable(closest));
+}
+
+void PictureSetTest::okButtonShowsGroundAroundTheBottle()
+{
+    const QImage ok = picture("OkButton");
+    QVERIFY(allAre(ok, QRect(0, 0, 106, 4), windowGreen));
+    QVERIFY(allAre(ok, QRect(0, 63, 106, 4), windowGreen));
+    QVERIFY(allAre(ok, QRect(0, 0, 3, 67), windowGreen));
+    for (const QPoint &corner : {QPoint(3, 4), QPoint(105, 4), QPoint(3, 62), QPoint(105, 62)})
+        QCOMPARE(rgbAt(ok, corner.x(), corner.y()), windowGreen);
+
+    const auto whiteish = [](QRgb p) { return qRed(p) > 235 && qGreen(p) > 235 && qBlue(p) > 235; };
+    const QRect caption = boundsOf(ok.copy(0, 0, 96, 67), whiteish);
+    QVERIFY2(QRect(QPoint(36, 22), QPoint(79, 42)).contains(caption),
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(caption.x()).arg(caption.y())
+                            .arg(caption.width()).arg(caption.height())));
+    QVERIFY(caption.width() >= 36 && caption.height() >= 15);
+    // The bottle is dark blue glass.
+    const int blue = count(ok, QRect(3, 4, 100, 59), [](QRgb p) {
+        return qBlue(p) > qRed(p) + 20 && qBlue(p) >= qGreen(p) && qGray(p) < 140;
+    });
+    QVERIFY(blue > 100 * 59 / 2);
+}
+
+void PictureSetTest::photoIsABaselineFullResolutionJpeg()
+{
+    const JpegFrame frame = jpegFrame(resourceBytes("AboutPhoto"));
+    QVERIFY(frame.baseline);
+    QVERIFY(!frame.progressive);
+    QCOMPARE(QSize(frame.width, frame.height), QSize(642, 432));
+    QCOMPARE(frame.samplingFactors, QList<int>({0x11, 0x11, 0x11}));
+
+    // The About window's header and credit stand on the photo's plain white top-left.
+    const QImage photo = picture("AboutPhoto");
+    const int nearWhite = count(photo, QRect(0, 0, 220, 115), [](QRgb p) {
+        return qRed(p) >= 250 && qGreen(p) >= 250 && qBlue(p) >= 250;
+    });
+    QCOMPARE(nearWhite, 220 * 115);
+}
+
+void PictureSetTest::iconHoldsTheMugAtThreeSizes()
+{
+    const QByteArray ico = resourceBytes("AppIcon");
+    QCOMPARE(le16(ico, 2), quint16(1));
+    QCOMPARE(le16(ico, 4), quint16(3));
+    const int sizes[] = {16, 32, 48};
+    const quint32 dataBytes[] = {872, 3240, 7336};
+    for (int i = 0; i < 3; ++i) {
+        const int entry = 6 + 16 * i;
+        QCOMPARE(int(quint8(ico[entry])), sizes[i]);
+        QCOMPARE(le16(ico, entry + 4), quint16(1));  // planes
+        QCOMPARE(le16(ico, entry + 6), quint16(24)); // bits per pixel
+        QCOMPARE(le32(ico, entry + 8), dataBytes[i]);
+        const int image = int(le32(ico, entry + 12));
+        QCOMPARE(le32(ico, image), quint32(40));
+        QCOMPARE(le16(ico, image + 14), quint16(24));
+        // The colour and mask decoded here are the images the desktop install uses.
+        const QImage decoded = icoImage(ico, image, sizes[i]);
+        QCOMPARE(qAlpha(decoded.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(decoded.pixel(sizes[i] - 1, sizes[i] - 1)), 0);
+        QCOMPARE(qAlpha(decoded.pixel(sizes[i] / 2, sizes[i] / 3)), 255);
+        const QImage png(QStringLiteral(ICONS_DIR "/AppIcon%1.png").arg(sizes[i]));
+        QCOMPARE(png.convertToFormat(QImage::Format_ARGB32), decoded);
+    }
+    const QList<QSize> available = Pictures::appIcon().availableSizes();
+    for (int size : sizes)
+        QVERIFY(available.contains(QSize(size, size)));
 }
 
 QTEST_MAIN(PictureSetTest)

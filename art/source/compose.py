@@ -1,0 +1,207 @@
+"""Turns the 8x renders into the committed pictures: averages each 8 x 8 block of colour
+under its coverage mask, lays the result on the picture's exact ground, re-tints the mug,
+sets the OK caption, and writes the icon and the photograph.
+
+Usage: compose.py RENDER_DIR PICTURES_DIR ICONS_DIR
+"""
+import struct
+import sys
+from pathlib import Path
+
+import numpy as np
+from PIL import Image, ImageDraw, ImageFont
+
+SUPERSAMPLING = 8
+WINDOW_GREEN = np.array((0, 128, 0), np.float64)
+BOARD_GREEN = np.array((0, 198, 0), np.float64)
+FONTS = Path("/usr/share/fonts/truetype/liberation2")
+
+
+def load_render(path):
+    """Colour 0..255 and binary coverage of each render pixel."""
+    rgba = np.asarray(Image.open(path).convert("RGBA"), np.float64)
+    return rgba[..., :3], (rgba[..., 3] >= 128).astype(np.float64)
+
+
+def block_average(colour, mask, factor=SUPERSAMPLING):
+    """The covered share of each block and the average of the covered colour over it
+    (premultiplied by that share)."""
+    h, w = mask.shape[0] // factor, mask.shape[1] // factor
+    coverage = mask.reshape(h, factor, w, factor).mean(axis=(1, 3))
+    premultiplied = (colour * mask[..., None]).reshape(h, factor, w, factor, 3).mean(axis=(1, 3))
+    return premultiplied, coverage
+
+
+def over_ground(premultiplied, coverage, ground):
+    """The averaged render laid over the ground: exact ground wherever nothing is covered."""
+    return premultiplied + (1 - coverage[..., None]) * ground
+
+
+def to_bytes(pixels):
+    return np.clip(np.round(pixels), 0, 255).astype(np.uint8)
+
+
+def save_png(pixels, path):
+    mode = "RGBA" if pixels.shape[2] == 4 else "RGB"
+    Image.fromarray(to_bytes(pixels), mode).save(path, optimize=False)
+
+
+def opaque_picture(render_path, out_path):
+    colour, mask = load_render(render_path)
+    save_png(over_ground(*block_average(colour, mask), WINDOW_GREEN), out_path)
+
+
+# --- The mugs ---------------------------------------------------------------------------
+
+INK = np.array((58, 40, 120), np.float64)
+BEIGE = np.array((214, 181, 107), np.float64)
+# Verdict mugs: body and lettering colour, chosen to stay apart for colour-blind players too.
+TINTS = {
+    "WrongMug": ((190, 50, 56), (96, 20, 22)),
+    "RightMug": ((96, 212, 184), (28, 100, 86)),
+    "ElsewhereMug": ((240, 232, 80), (120, 114, 20)),
+}
+
+
+def luminance(colour):
+    return colour @ np.array((0.2126, 0.7152, 0.0722))
+
+
+def tint(colour, body, lettering, body_level, ink_level):
+    """Re-tints the mug in one hue: shadows and lettering towards the lettering colour,
+    the glaze's own level to the body colour, highlights towards white."""
+    body, lettering = np.array(body, np.float64), np.array(lettering, np.float64)
+    t = luminance(colour)[..., None]
+    dark = lettering * np.clip(t / ink_level, 0, None)
+    middle = lettering + (body - lettering) * (t - ink_level) / (body_level - ink_level)
+    light = body + (255 - body) * (t - body_level) / (255 - body_level)
+    return np.where(t <= ink_level, dark, np.where(t <= body_level, middle, light))
+
+
+def mug_ground(height, width):
+    """What each mug pixel stands on: the hole's window green over the hole, the board green
+    under the handle and the foot."""
+    rows, cols = np.mgrid[0:height, 0:width]
+    over_hole = (cols >= 16) & (rows <= 47)
+    return np.where(over_hole[..., None], WINDOW_GREEN, BOARD_GREEN)
+
+
+def one_bit(colour, coverage, ground):
+    """Shown where at least half covered, its colour then blended with what it stands on."""
+    rgba = np.zeros(coverage.shape + (4,), np.float64)
+    shown = coverage >= 0.5
+    blended = colour * coverage[..., None] + (1 - coverage[..., None]) * ground
+    rgba[shown, :3] = blended[shown]
+    rgba[shown, 3] = 255
+    return rgba
+
+
+def unpremultiply(premultiplied, coverage):
+    return premultiplied / np.maximum(coverage, 1e-9)[..., None]
+
+
+def mugs(render_path, pictures):
+    premultiplied, coverage = block_average(*load_render(render_path))
+    colour = unpremultiply(premultiplied, coverage)
+    ground = mug_ground(*coverage.shape)
+    save_png(one_bit(colour, coverage, ground), pictures / "BlankMug.png")
+    shown = coverage >= 0.5
+    body_level = np.median(luminance(colour[shown]))
+    ink_level = body_level * luminance(INK) / luminance(BEIGE)
+    for name, (body, lettering) in TINTS.items():
+        tinted = tint(colour, body, lettering, body_level, ink_level)
+        save_png(one_bit(tinted, coverage, ground), pictures / f"{name}.png")
+
+
+# --- The OK picture ---------------------------------------------------------------------
+
+def ok_button(render_path, out_path):
+    """The lying bottle on the window green with "OK" in white italics over columns 38-77
+    and rows 24-40."""
+    colour, mask = load_render(render_path)
+    pixels = over_ground(*block_average(colour, mask), WINDOW_GREEN)
+    scale = 4
+    font = ImageFont.truetype(str(FONTS / "LiberationSans-BoldItalic.ttf"), 40 * scale)
+    glyphs = Image.new("L", (160 * scale, 60 * scale), 0)
+    ImageDraw.Draw(glyphs).text((10 * scale, 0), "OK", font=font, fill=255)
+    glyphs = glyphs.crop(glyphs.getbbox()).resize((40 * scale, 17 * scale), Image.LANCZOS)
+    cells = np.asarray(glyphs, np.float64).reshape(17, scale, 40, scale).mean(axis=(1, 3))
+    cover = np.clip(1.4 * cells / 255, 0, 1)[..., None]
+    box = pixels[24:41, 38:78]
+    pixels[24:41, 38:78] = box * (1 - cover) + 255 * cover
+    save_png(pixels, out_path)
+
+
+# --- The icon ---------------------------------------------------------------------------
+
+ICON_SIZES = (16, 32, 48)
+
+
+def icon_images(render_path):
+    """The mug at 16, 32 and 48 px, each pixel shown where at least half covered."""
+    colour, mask = load_render(render_path)
+    images = []
+    for size in ICON_SIZES:
+        premultiplied, coverage = block_average(colour, mask, mask.shape[0] // size)
+        rgba = np.zeros((size, size, 4), np.float64)
+        shown = coverage >= 0.5
+        rgba[shown, :3] = unpremultiply(premultiplied, coverage)[shown]
+        rgba[shown, 3] = 255
+        images.append(to_bytes(rgba))
+    return images
+
+
+def ico_bytes(images):
+    """An icon file of 24-bit images with a 1-bit mask: the colour rows bottom-up in BGR,
+    then the mask rows (1 = transparent), each row padded to 4 bytes."""
+    header = struct.pack("<HHH", 0, 1, len(images))
+    entries, blobs = b"", b""
+    offset = len(header) + 16 * len(images)
+    for rgba in images:
+        size = rgba.shape[0]
+        colour_row = (size * 3 + 3) // 4 * 4
+        mask_row = ((size + 31) // 32) * 4
+        colour = b"".join(rgba[y, :, 2::-1].tobytes().ljust(colour_row, b"\0")
+                          for y in range(size - 1, -1, -1))
+        mask = b"".join(np.packbits(rgba[y, :, 3] == 0).tobytes().ljust(mask_row, b"\0")
+                        for y in range(size - 1, -1, -1))
+        info = struct.pack("<IiiHHIIiiII", 40, size, 2 * size, 1, 24, 0,
+                           len(colour) + len(mask), 0, 0, 0, 0)
+        blob = info + colour + mask
+        entries += struct.pack("<BBBBHHII", size, size, 0, 0, 1, 24, len(blob), offset)
+        blobs += blob
+        offset += len(blob)
+    return header + entries + blobs
+
+
+def icon(render_path, pictures, icons):
+    images = icon_images(render_path)
+    for size, rgba in zip(ICON_SIZES, images):
+        Image.fromarray(rgba, "RGBA").save(icons / f"AppIcon{size}.png", optimize=False)
+    (pictures / "AppIcon.ico").write_bytes(ico_bytes(images))
+
+
+# --- The photograph ---------------------------------------------------------------------
+
+def photo(render_path, out_path):
+    """The transparent film with its caught shadows, flattened on white, as a baseline JPEG
+    with full-resolution colour."""
+    rgba = np.asarray(Image.open(render_path).convert("RGBA"), np.float64)
+    alpha = rgba[..., 3:] / 255
+    flat = to_bytes(rgba[..., :3] * alpha + 255 * (1 - alpha))
+    Image.fromarray(flat, "RGB").save(out_path, "JPEG", quality=92, subsampling=0,
+                                      progressive=False, optimize=False)
+
+
+def main():
+    renders, pictures, icons = (Path(p) for p in sys.argv[1:4])
+    for kind in range(1, 11):
+        opaque_picture(renders / f"Bottle{kind}.png", pictures / f"Bottle{kind}.png")
+    mugs(renders / "Mug.png", pictures)
+    ok_button(renders / "OkBottle.png", pictures / "OkButton.png")
+    icon(renders / "IconMug.png", pictures, icons)
+    photo(renders / "AboutPhoto.png", pictures / "AboutPhoto.jpg")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,159 @@
+// Code Pelmar: the Windows executable's resource script, compiled with the MinGW resource
+// compiler, holds the icon group and the version record the executable must carry.
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+quint16 le16(const QByteArray &b, qsizetype at)
+{
+    return quint16(quint8(b[at]) | quint8(b[at + 1]) << 8);
+}
+
+quint32 le32(const QByteArray &b, qsizetype at)
+{
+    return le16(b, at) | quint32(le16(b, at + 2)) << 16;
+}
+
+qsizetype alignedTo4(qsizetype at)
+{
+    return (at + 3) & ~qsizetype(3);
+}
+
+struct Resource {
+    int type = 0;
+    int name = 0;
+    int language = 0;
+    QByteArray data;
+};
+
+// The resources of a compiled .res file, each named by number.
+QList<Resource> readResources(const QByteArray &res)
+{
+    QList<Resource> resources;
+    qsizetype at = 0;
+    while (at + 32 <= res.size()) {
+        const quint32 dataSize = le32(res, at);
+        const quint32 headerSize = le32(res, at + 4);
+        Resource r;
+        r.type = le16(res, at + 8) == 0xffff ? le16(res, at + 10) : -1;
+        r.name = le16(res, at + 12) == 0xffff ? le16(res, at + 14) : -1;
+        r.language = le16(res, at + headerSize - 10);
+        r.data = res.mid(at + headerSize, dataSize);
+        if (dataSize > 0)
+            resources.append(r);
+        at = alignedTo4(at + headerSize + dataSize);
+    }
+    return resources;
+}
+
+QByteArray utf16(const QString &text)
+{
+    return QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+}
+
+// The string value stored under a key of a version record's string table.
+QString versionString(const QByteArray &record, const QString &key)
+{
+    qsizetype at = record.indexOf(utf16(key) + QByteArray(2, '\0'));
+    if (at < 0)
+        return {};
+    at = alignedTo4(at + (key.size() + 1) * 2);
+    QString value;
+    for (; at + 1 < record.size() && le16(record, at) != 0; at += 2)
+        value.append(QChar(le16(record, at)));
+    return value;
+}
+
+const int iconGroupType = 14;
+const int versionType = 16;
+
+} // namespace
+
+class ResourceScriptTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void iconGroupHoldsTheThreeIconImages();
+    void versionRecordSaysVersionOne();
+
+private:
+    Resource find(int type) const;
+    QList<Resource> m_resources;
+};
+
+void ResourceScriptTest::initTestCase()
+{
+    if (QStringLiteral(WINDRES).isEmpty())
+        QSKIP("x86_64-w64-mingw32-windres (binutils-mingw-w64-x86-64) is not installed");
+    QTemporaryDir dir;
+    const QString res = dir.filePath("CodePelmar.res");
+    QProcess windres;
+    windres.start(WINDRES, {"--preprocessor=cpp", "-O", "res", RESOURCE_SCRIPT, "-o", res});
+    QVERIFY(windres.waitForFinished());
+    QVERIFY2(windres.exitCode() == 0, windres.readAllStandardError().constData());
+    QFile file(res);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    m_resources = readResources(file.readAll());
+}
+
+Resource ResourceScriptTest::find(int type) const
+{
+    for (const Resource &r : m_resources)
+        if (r.type == type)
+            return r;
+    return {};
+}
+
+void ResourceScriptTest::iconGroupHoldsTheThreeIconImages()
+{
+    const Resource group = find(iconGroupType);
+    QCOMPARE(group.name, 1);
+    QCOMPARE(group.language, 0);
+    QCOMPARE(le16(group.data, 2), quint16(1)); // an icon, not a cursor
+    QCOMPARE(le16(group.data, 4), quint16(3));
+    const int sizes[] = {16, 32, 48};
+    const quint32 dataBytes[] = {872, 3240, 7336};
+    for (int i = 0; i < 3; ++i) {
+        const qsizetype entry = 6 + 14 * i;
+        QCOMPARE(int(quint8(group.data[entry])), sizes[i]);
+        QCOMPARE(int(quint8(group.data[entry + 1])), sizes[i]);
+        QCOMPARE(le16(group.data, entry + 4), quint16(1));  // planes
+        QCOMPARE(le16(group.data, entry + 6), quint16(24)); // bits per pixel
+        QCOMPARE(le32(group.data, entry + 8), dataBytes[i]);
+    }
+}
+
+void ResourceScriptTest::versionRecordSaysVersionOne()
+{
+    const Resource version = find(versionType);
+    QCOMPARE(version.name, 1);
+    QCOMPARE(version.language, 1033);
+    const QByteArray &record = version.data;
+
+    const qsizetype fixed = record.indexOf(QByteArray::fromHex("bd04effe"));
+    QVERIFY(fixed > 0);
+    QCOMPARE(le32(record, fixed + 8), quint32(0x00010000));  // file version 1.0
+    QCOMPARE(le32(record, fixed + 12), quint32(0));         // .0.0
+    QCOMPARE(le32(record, fixed + 16), quint32(0x00010000)); // product version 1.0
+    QCOMPARE(le32(record, fixed + 20), quint32(0));
+    QCOMPARE(le32(record, fixed + 28), quint32(0)); // no flags
+    QCOMPARE(le32(record, fixed + 32), quint32(4)); // 32-bit Windows
+    QCOMPARE(le32(record, fixed + 36), quint32(1)); // application
+
+    QVERIFY(record.contains(utf16("040904B0")));
+    QCOMPARE(versionString(record, "FileVersion"), QStringLiteral("1.00"));
+    QCOMPARE(versionString(record, "ProductVersion"), QStringLiteral("1.00"));
+    for (const char *key : {"CompanyName", "ProductName", "InternalName", "OriginalFilename"})
+        QVERIFY2(!versionString(record, key).isEmpty(), key);
+
+    const qsizetype translation = record.indexOf(utf16("Translation"));
+    QVERIFY(translation > 0);
+    QCOMPARE(le32(record, alignedTo4(translation + 12 * 2)), quint32(0x04b00409));
+}
+
+QTEST_MAIN(ResourceScriptTest)
+#include "tst_resourcescript.moc"
