@@ -47,6 +47,7 @@ Form1::Form1(std::unique_ptr<model::RandomSource> random)
     setWindowIcon(Pictures::appIcon());
     createBoardArea();
     createCommandColumn();
+    createSelectionColumn();
     createPalette();
     stackWindowControls();
     connectHandlers();
@@ -112,13 +113,9 @@ void Form1::createCommandColumn()
                                Pictures::pixmap(QStringLiteral("NewGameButton")));
     Image11 = new ImageControl(this, fromTwips(1320, 1200, 2400, 600),
                                Pictures::pixmap(QStringLiteral("MoveCorrectButton")));
-    Image8 = new ImageControl(this, fromTwips(2280, 1800, 1590, 1005),
-                              Pictures::pixmap(QStringLiteral("OkButton")));
-    Image8->hide();
     Image7->setObjectName(QStringLiteral("Image7"));
     Image10->setObjectName(QStringLiteral("Image10"));
     Image11->setObjectName(QStringLiteral("Image11"));
-    Image8->setObjectName(QStringLiteral("Image8"));
 
     // Legend: outline k, with its caption, frames the mug of verdict k + 1.
     const std::array<int, 3> outlineTops = {4560, 1920, 3240};
@@ -145,17 +142,6 @@ void Form1::createCommandColumn()
     for (int k = 0; k < 4; ++k)
         Image4[k]->setObjectName(arrayName("Image4", k));
 
-    Image5[0] = new ImageControl(this, fromTwips(2280, 2880, 1350, 1350),
-                                 Pictures::pixmap(QStringLiteral("Bottle1")),
-                                 ImageControl::Fit::NaturalSize,
-                                 ImageControl::Border::FlatSingle);
-    Image5[0]->setObjectName(arrayName("Image5", 0));
-    Image6 = new ImageControl(this, fromTwips(2400, 3360, 600, 600),
-                              Pictures::pixmap(QStringLiteral("EmptyHole")),
-                              ImageControl::Fit::Stretch);
-    Image6->hide();
-    Image6->setObjectName(QStringLiteral("Image6"));
-
     const QFont helpFont = controlFont(QStringLiteral("MS Sans Serif"), 12, Weight::Bold);
     Label4[0] = new LabelControl(this, fromTwips(1320, 6000, 1575, 375),
                                  QStringLiteral("Help Czech"), helpFont, HelpLinkYellow,
@@ -165,6 +151,26 @@ void Form1::createCommandColumn()
                                  Qt::AlignLeft);
     for (int i = 0; i < 2; ++i)
         Label4[i]->setObjectName(arrayName("Label4", i));
+}
+
+void Form1::createSelectionColumn()
+{
+    // "OK" reaches 10 px under the viewport.
+    Image8 = new ImageControl(this, fromTwips(2280, 1800, 1590, 1005),
+                              Pictures::pixmap(QStringLiteral("OkButton")));
+    Image8->hide();
+    Image8->setObjectName(QStringLiteral("Image8"));
+    Image5[0] = new ImageControl(this, fromTwips(2280, 2880, 1350, 1350),
+                                 Pictures::pixmap(QStringLiteral("Bottle1")),
+                                 ImageControl::Fit::NaturalSize,
+                                 ImageControl::Border::FlatSingle);
+    Image5[0]->setObjectName(arrayName("Image5", 0));
+    // The empty hole is only a picture source.
+    Image6 = new ImageControl(this, fromTwips(2400, 3360, 600, 600),
+                              Pictures::pixmap(QStringLiteral("EmptyHole")),
+                              ImageControl::Fit::Stretch);
+    Image6->hide();
+    Image6->setObjectName(QStringLiteral("Image6"));
 }
 
 void Form1::createPalette()

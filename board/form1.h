@@ -50,6 +50,7 @@ signals:
 private:
     void createBoardArea();
     void createCommandColumn();
+    void createSelectionColumn();
     void createPalette();
     void stackWindowControls();
     void connectHandlers();
@@ -89,11 +90,10 @@ private:
     Outline *Shape1;
     LabelControl *Label2;
 
-    // Commands: main menu, new game, move correct pieces, OK.
+    // Commands: main menu, new game, move correct pieces.
     ImageControl *Image7;
     ImageControl *Image10;
     ImageControl *Image11;
-    ImageControl *Image8;
 
     // Legend: mug k shows the picture of verdict k (mug 0, blank, is hidden), each in an
     // outline with its caption.
@@ -101,6 +101,8 @@ private:
     std::array<Outline *, 3> Shape2;
     std::array<LabelControl *, 3> Label3;
 
+    // "OK", shown while the current row is full.
+    ImageControl *Image8;
     // The left button's choice.
     std::array<ImageControl *, 1> Image5;
     // Hidden source of the empty-hole picture.

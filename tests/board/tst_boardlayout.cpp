@@ -1,7 +1,7 @@
 // Code Pelmar: the board window as the player sees it, and which control takes a press.
 #include "boarddriver.h"
 
-#include <QSignalSpy>
+#include <QScreen>
 
 using namespace boardtest;
 
@@ -23,11 +23,14 @@ private slots:
 
 void BoardLayoutTest::windowItself()
 {
-    Form1 form;
-    QCOMPARE(form.windowTitle(), QStringLiteral("Code Pelmar  Game"));
-    QCOMPARE(form.size(), QSize(737, 505));
-    QVERIFY(form.windowFlags().testFlag(Qt::FramelessWindowHint));
-    QVERIFY(!form.windowIcon().isNull());
+    auto form = startedBoard();
+    QCOMPARE(form->windowTitle(), QStringLiteral("Code Pelmar  Game"));
+    QCOMPARE(form->size(), QSize(737, 505));
+    QVERIFY(form->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(form->windowIcon().pixmap(32).toImage(), Pictures::appIcon().pixmap(32).toImage());
+    const QPoint offCentre =
+            form->frameGeometry().center() - form->screen()->availableGeometry().center();
+    QVERIFY2(offCentre.manhattanLength() <= 1, "first shown centred on the screen");
 }
 
 void BoardLayoutTest::pressGoesToTopmostControl_data()
