@@ -71,8 +71,8 @@ void Form1::createBoardArea()
         Image1[i] = new ImageControl(area, fromTwips(720 + 1440 * c, 120 + 1440 * r, 1320, 1320),
                                      emptyHole, ImageControl::Fit::Stretch);
         Image1[i]->setObjectName(arrayName("Image1", i));
-        Image3[i] = new ImageControl(area, fromTwips(480 + 1440 * c, 720 + 1440 * r, 825, 855),
-                                     blankMug);
+        Image3[i]
+            = new ImageControl(area, fromTwips(480 + 1440 * c, 720 + 1440 * r, 825, 855), blankMug);
         Image3[i]->setObjectName(arrayName("Image3", i));
     }
     const QFont rowNumberFont = controlFont(QStringLiteral("Comic Sans MS"), 20.25, Weight::Bold);
@@ -119,12 +119,11 @@ void Form1::createCommandColumn()
 
     // Legend: outline k, with its caption, frames the mug of verdict k + 1.
     const std::array<int, 3> outlineTops = {4560, 1920, 3240};
-    const std::array<QString, 3> captions = {QStringLiteral("Incorrect"),
-                                             QStringLiteral("Correct"),
-                                             QStringLiteral("Elsewhere")};
-    const std::array<QString, 4> mugPictures = {
-            QStringLiteral("BlankMug"), QStringLiteral("WrongMug"), QStringLiteral("RightMug"),
-            QStringLiteral("ElsewhereMug")};
+    const std::array<QString, 3> captions
+        = {QStringLiteral("Incorrect"), QStringLiteral("Correct"), QStringLiteral("Elsewhere")};
+    const std::array<QString, 4> mugPictures
+        = {QStringLiteral("BlankMug"), QStringLiteral("WrongMug"), QStringLiteral("RightMug"),
+           QStringLiteral("ElsewhereMug")};
     for (int k = 0; k < 3; ++k) {
         const int top = outlineTops[k];
         Shape2[k] = new Outline(this, fromTwips(1320, top, 855, 1215), Qt::white);
@@ -136,19 +135,19 @@ void Form1::createCommandColumn()
                                          Pictures::pixmap(mugPictures[k + 1]));
     }
     // The blank mug is only a picture source.
-    Image4[0] = new ImageControl(this, fromTwips(1320, 6120, 825, 855),
-                                 Pictures::pixmap(mugPictures[0]));
+    Image4[0]
+        = new ImageControl(this, fromTwips(1320, 6120, 825, 855), Pictures::pixmap(mugPictures[0]));
     Image4[0]->hide();
     for (int k = 0; k < 4; ++k)
         Image4[k]->setObjectName(arrayName("Image4", k));
 
     const QFont helpFont = controlFont(QStringLiteral("MS Sans Serif"), 12, Weight::Bold);
-    Label4[0] = new LabelControl(this, fromTwips(1320, 6000, 1575, 375),
-                                 QStringLiteral("Help Czech"), helpFont, HelpLinkYellow,
-                                 Qt::AlignLeft);
-    Label4[1] = new LabelControl(this, fromTwips(1320, 6960, 1695, 375),
-                                 QStringLiteral("Help English"), helpFont, HelpLinkYellow,
-                                 Qt::AlignLeft);
+    Label4[0]
+        = new LabelControl(this, fromTwips(1320, 6000, 1575, 375), QStringLiteral("Help Czech"),
+                           helpFont, HelpLinkYellow, Qt::AlignLeft);
+    Label4[1]
+        = new LabelControl(this, fromTwips(1320, 6960, 1695, 375), QStringLiteral("Help English"),
+                           helpFont, HelpLinkYellow, Qt::AlignLeft);
     for (int i = 0; i < 2; ++i)
         Label4[i]->setObjectName(arrayName("Label4", i));
 }
@@ -162,8 +161,7 @@ void Form1::createSelectionColumn()
     Image8->setObjectName(QStringLiteral("Image8"));
     Image5[0] = new ImageControl(this, fromTwips(2280, 2880, 1350, 1350),
                                  Pictures::pixmap(QStringLiteral("Bottle1")),
-                                 ImageControl::Fit::NaturalSize,
-                                 ImageControl::Border::FlatSingle);
+                                 ImageControl::Fit::NaturalSize, ImageControl::Border::FlatSingle);
     Image5[0]->setObjectName(arrayName("Image5", 0));
     // The empty hole is only a picture source.
     Image6 = new ImageControl(this, fromTwips(2400, 3360, 600, 600),
@@ -181,18 +179,16 @@ void Form1::createPalette()
     for (int k = 0; k < model::Kinds; ++k) {
         const bool left = k % 2 == 0;
         const int leftEdge = left ? -600 : (k == 7 ? 0 : -120);
-        const auto fit = (k == 6 || k == 7) ? ImageControl::Fit::NaturalSize
-                                            : ImageControl::Fit::Stretch;
+        const auto fit
+            = (k == 6 || k == 7) ? ImageControl::Fit::NaturalSize : ImageControl::Fit::Stretch;
         Image2[k] = new ImageControl(this, fromTwips(leftEdge, rowTops[k / 2], 1320, 1320),
-                                     Pictures::pixmap(QStringLiteral("Bottle%1").arg(k + 1)),
-                                     fit);
+                                     Pictures::pixmap(QStringLiteral("Bottle%1").arg(k + 1)), fit);
         Image2[k]->setObjectName(arrayName("Image2", k));
     }
     Shape1 = new Outline(this, fromTwips(120, 240, 1095, 6975), Qt::white);
     Shape1->setObjectName(QStringLiteral("Shape1"));
-    Label2 = new LabelControl(this, fromTwips(120, 240, 1095, 375),
-                              QStringLiteral("Pelmar's menu"), defaultControlFont(), Qt::white,
-                              Qt::AlignHCenter);
+    Label2 = new LabelControl(this, fromTwips(120, 240, 1095, 375), QStringLiteral("Pelmar's menu"),
+                              defaultControlFont(), Qt::white, Qt::AlignHCenter);
     Label2->setObjectName(QStringLiteral("Label2"));
 }
 
@@ -358,5 +354,5 @@ void Form1::mainMenuClicked()
 void Form1::helpLinkClicked(int Index)
 {
     HyperLink::OpenDocument(
-            helpDocumentPath(Index == 0 ? HelpLanguage::Czech : HelpLanguage::English));
+        helpDocumentPath(Index == 0 ? HelpLanguage::Czech : HelpLanguage::English));
 }

@@ -30,8 +30,8 @@ class Form1 : public BorderlessWindow
     Q_OBJECT
 
 public:
-    explicit Form1(std::unique_ptr<model::RandomSource> random =
-                           std::make_unique<model::ClockSeededRandom>());
+    explicit Form1(std::unique_ptr<model::RandomSource> random
+                   = std::make_unique<model::ClockSeededRandom>());
 
     // New game: a new code, an empty board scrolled to its top, row 1 open, the left
     // button on Bottle1 and the right one on Bottle2.

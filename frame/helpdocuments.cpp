@@ -7,9 +7,9 @@
 QString helpDocumentPath(HelpLanguage language)
 {
     const QString fileName = language == HelpLanguage::Czech
-            ? QStringLiteral("CodePelmarCzech.txt")
-            : QStringLiteral("CodePelmarEnglish.txt");
+        ? QStringLiteral("CodePelmarCzech.txt")
+        : QStringLiteral("CodePelmarEnglish.txt");
     const QChar separator = QDir::separator();
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + separator
-            + QStringLiteral("Help") + separator + fileName;
+        + QStringLiteral("Help") + separator + fileName;
 }

@@ -25,7 +25,7 @@ public:
         : m_code(code)
     {
     }
-    void reseedFromClock() override {}
+    void reseedFromClock() override { }
     double next() override { return (m_code[m_next++ % model::Columns] - 0.5) / 10; }
 
 private:
@@ -44,8 +44,7 @@ inline std::unique_ptr<Form1> startedBoard(Row code = {1, 2, 3, 4})
     return form;
 }
 
-template<typename Control = ImageControl>
-Control *control(const Form1 &form, const QString &name)
+template<typename Control = ImageControl> Control *control(const Form1 &form, const QString &name)
 {
     auto *found = form.findChild<Control *>(name);
     if (!found)
@@ -83,7 +82,7 @@ inline QPoint boardAreaOrigin(const Form1 &form)
 inline QPoint holeTopLeft(const Form1 &form, int index)
 {
     return boardAreaOrigin(form)
-            + QPoint(48 + 96 * (index % model::Columns), 8 + 96 * (index / model::Columns));
+        + QPoint(48 + 96 * (index % model::Columns), 8 + 96 * (index / model::Columns));
 }
 
 inline QPoint mugTopLeft(const Form1 &form, int index)
@@ -171,10 +170,10 @@ inline QString pictureMismatch(const QImage &screen, QPoint at, const QPixmap &p
             const QRgb shown = screen.pixel(at + QPoint(x, y));
             if (qRgb(qRed(shown), qGreen(shown), qBlue(shown)) != (expected | 0xff000000))
                 return QStringLiteral("picture pixel (%1, %2) shows as #%3 instead of #%4")
-                        .arg(x)
-                        .arg(y)
-                        .arg(shown & 0xffffff, 6, 16, QLatin1Char('0'))
-                        .arg(expected & 0xffffff, 6, 16, QLatin1Char('0'));
+                    .arg(x)
+                    .arg(y)
+                    .arg(shown & 0xffffff, 6, 16, QLatin1Char('0'))
+                    .arg(expected & 0xffffff, 6, 16, QLatin1Char('0'));
         }
     }
     return {};

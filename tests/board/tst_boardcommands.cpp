@@ -34,12 +34,11 @@ void BoardCommandsTest::moveCorrectPieces_data()
 
     // The code is 4 3 9 1.
     QTest::newRow("one known column joins the player's piece")
-            << QList<Row>{{5, 3, 5, 5}} << Row{5, 0, 0, 0} << Row{5, 3, 0, 0} << false;
+        << QList<Row> {{5, 3, 5, 5}} << Row {5, 0, 0, 0} << Row {5, 3, 0, 0} << false;
     QTest::newRow("all columns known replace the player's pieces")
-            << QList<Row>{{4, 3, 5, 5}, {5, 5, 9, 1}} << Row{2, 2, 0, 0} << Row{4, 3, 9, 1}
-            << true;
+        << QList<Row> {{4, 3, 5, 5}, {5, 5, 9, 1}} << Row {2, 2, 0, 0} << Row {4, 3, 9, 1} << true;
     QTest::newRow("nothing known changes nothing")
-            << QList<Row>{} << Row{5, 6, 0, 7} << Row{5, 6, 0, 7} << false;
+        << QList<Row> {} << Row {5, 6, 0, 7} << Row {5, 6, 0, 7} << false;
 }
 
 void BoardCommandsTest::moveCorrectPieces()
@@ -112,9 +111,9 @@ void BoardCommandsTest::arrowsStepBetweenTheEnds()
 
     // Scrolled down, the lowest 9 px of the mugs of the row above the viewport stand at
     // its top edge; at the top, the board area's ground is there.
-    const QString feetMismatch =
-            pictureMismatch(screen(*form), QPoint(281, -39),
-                            Pictures::pixmap(QStringLiteral("BlankMug")), QRect(0, 48, 55, 9));
+    const QString feetMismatch
+        = pictureMismatch(screen(*form), QPoint(281, -39),
+                          Pictures::pixmap(QStringLiteral("BlankMug")), QRect(0, 48, 55, 9));
     QCOMPARE(feetMismatch.isEmpty(), offset < 0);
 }
 
@@ -192,13 +191,13 @@ void BoardCommandsTest::helpLinksOpenTheDocuments()
     QFETCH(HelpLanguage, language);
     auto form = startedBoard();
     QList<QUrl> opened;
-    const HyperLink::Opener desktop =
-            HyperLink::setOpener([&opened](const QUrl &url) { opened << url; });
+    const HyperLink::Opener desktop
+        = HyperLink::setOpener([&opened](const QUrl &url) { opened << url; });
 
     click(*form, link);
     HyperLink::setOpener(desktop);
 
-    QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(helpDocumentPath(language))});
+    QCOMPARE(opened, QList<QUrl> {QUrl::fromLocalFile(helpDocumentPath(language))});
     QVERIFY(form->isVisible());
 }
 

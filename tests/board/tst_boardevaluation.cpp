@@ -27,17 +27,16 @@ void BoardEvaluationTest::mugsShowTheVerdicts_data()
     const QString right = QStringLiteral("RightMug");
     const QString elsewhere = QStringLiteral("ElsewhereMug");
     QTest::newRow("exact position not claimed twice")
-            << Row{1, 2, 3, 4} << Row{2, 2, 5, 1} << QStringList{wrong, right, wrong, elsewhere};
+        << Row {1, 2, 3, 4} << Row {2, 2, 5, 1} << QStringList {wrong, right, wrong, elsewhere};
     QTest::newRow("leftmost misplaced piece claims first")
-            << Row{4, 3, 5, 3} << Row{3, 3, 3, 4}
-            << QStringList{elsewhere, right, wrong, elsewhere};
+        << Row {4, 3, 5, 3} << Row {3, 3, 3, 4} << QStringList {elsewhere, right, wrong, elsewhere};
     QTest::newRow("kind used up by its exact position")
-            << Row{1, 2, 3, 4} << Row{1, 1, 1, 1} << QStringList{right, wrong, wrong, wrong};
+        << Row {1, 2, 3, 4} << Row {1, 1, 1, 1} << QStringList {right, wrong, wrong, wrong};
     QTest::newRow("two exact positions, nothing left")
-            << Row{5, 1, 1, 5} << Row{5, 5, 5, 5} << QStringList{right, wrong, wrong, right};
+        << Row {5, 1, 1, 5} << Row {5, 5, 5, 5} << QStringList {right, wrong, wrong, right};
     QTest::newRow("permutation without exact position")
-            << Row{1, 1, 2, 2} << Row{2, 2, 1, 1}
-            << QStringList{elsewhere, elsewhere, elsewhere, elsewhere};
+        << Row {1, 1, 2, 2} << Row {2, 2, 1, 1}
+        << QStringList {elsewhere, elsewhere, elsewhere, elsewhere};
 }
 
 void BoardEvaluationTest::mugsShowTheVerdicts()
@@ -91,7 +90,7 @@ void BoardEvaluationTest::winRunsTheWinSteps()
     QVERIFY(marksHandedOn.isEmpty());
     playRow(*form, {6, 2, 9, 2});
 
-    QCOMPARE(marksHandedOn, QList<int>{marks});
+    QCOMPARE(marksHandedOn, QList<int> {marks});
     QVERIFY(shownDuringWinSteps);
     QVERIFY(!form->isVisible());
     QCOMPARE(form->game().currentRow(), winningRow + 1);

@@ -28,8 +28,8 @@ void BoardLayoutTest::windowItself()
     QCOMPARE(form->size(), QSize(737, 505));
     QVERIFY(form->windowFlags().testFlag(Qt::FramelessWindowHint));
     QCOMPARE(form->windowIcon().pixmap(32).toImage(), Pictures::appIcon().pixmap(32).toImage());
-    const QPoint offCentre =
-            form->frameGeometry().center() - form->screen()->availableGeometry().center();
+    const QPoint offCentre
+        = form->frameGeometry().center() - form->screen()->availableGeometry().center();
     QVERIFY2(offCentre.manhattanLength() <= 1, "first shown centred on the screen");
 }
 
@@ -119,14 +119,14 @@ void BoardLayoutTest::picturesAtCreation()
 
     const QImage shown = screen(*form);
     const std::array<std::pair<QPoint, QString>, 8> pictures = {{
-            {{88, 0}, QStringLiteral("MainMenuButton")},
-            {{88, 40}, QStringLiteral("NewGameButton")},
-            {{88, 80}, QStringLiteral("MoveCorrectButton")},
-            {{88, 152}, QStringLiteral("RightMug")},
-            {{88, 240}, QStringLiteral("ElsewhereMug")},
-            {{88, 328}, QStringLiteral("WrongMug")},
-            {{681, 209}, QStringLiteral("ArrowUp")},
-            {{681, 257}, QStringLiteral("ArrowDown")},
+        {{88, 0}, QStringLiteral("MainMenuButton")},
+        {{88, 40}, QStringLiteral("NewGameButton")},
+        {{88, 80}, QStringLiteral("MoveCorrectButton")},
+        {{88, 152}, QStringLiteral("RightMug")},
+        {{88, 240}, QStringLiteral("ElsewhereMug")},
+        {{88, 328}, QStringLiteral("WrongMug")},
+        {{681, 209}, QStringLiteral("ArrowUp")},
+        {{681, 257}, QStringLiteral("ArrowDown")},
     }};
     for (const auto &[at, name] : pictures) {
         // Outlines run over the legend mugs' left and bottom edges, the board area over

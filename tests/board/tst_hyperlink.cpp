@@ -25,7 +25,7 @@ void HyperLinkTest::openDocumentHandsOverUrl_data()
 
     QTest::newRow("path") << "/opt/pelmar/Help/CodePelmarEnglish.txt" << false;
     QTest::newRow("path with spaces, '#', '%' and Czech letters")
-            << "/tmp/Hra Pelmar/Nápověda #1 100%/Česky.txt" << false;
+        << "/tmp/Hra Pelmar/Nápověda #1 100%/Česky.txt" << false;
     QTest::newRow("mail link") << "mailto:pelmar@example.org" << true;
 }
 
@@ -34,8 +34,8 @@ void HyperLinkTest::openDocumentHandsOverUrl()
     QFETCH(QString, text);
     QFETCH(bool, isLink);
     QList<QUrl> opened;
-    const HyperLink::Opener desktop =
-            HyperLink::setOpener([&opened](const QUrl &url) { opened << url; });
+    const HyperLink::Opener desktop
+        = HyperLink::setOpener([&opened](const QUrl &url) { opened << url; });
     HyperLink::OpenDocument(text);
     HyperLink::setOpener(desktop);
 

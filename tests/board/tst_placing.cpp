@@ -80,11 +80,11 @@ void PlacingTest::fullRowShowsOk_data()
     QTest::addColumn<QList<int>>("holes");
     QTest::addColumn<bool>("shown");
 
-    QTest::newRow("three holes") << QList<int>{0, 1, 2} << false;
-    QTest::newRow("a hole filled twice counts once") << QList<int>{0, 1, 2, 2} << false;
-    QTest::newRow("a hole of the next row does not count") << QList<int>{0, 1, 2, 5} << false;
-    QTest::newRow("fourth different hole, any order") << QList<int>{3, 0, 2, 1} << true;
-    QTest::newRow("replacing in a full row keeps OK") << QList<int>{0, 1, 2, 3, 1} << true;
+    QTest::newRow("three holes") << QList<int> {0, 1, 2} << false;
+    QTest::newRow("a hole filled twice counts once") << QList<int> {0, 1, 2, 2} << false;
+    QTest::newRow("a hole of the next row does not count") << QList<int> {0, 1, 2, 5} << false;
+    QTest::newRow("fourth different hole, any order") << QList<int> {3, 0, 2, 1} << true;
+    QTest::newRow("replacing in a full row keeps OK") << QList<int> {0, 1, 2, 3, 1} << true;
 }
 
 void PlacingTest::fullRowShowsOk()
