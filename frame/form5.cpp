@@ -8,20 +8,39 @@
 #include "stacking.h"
 #include "windowgreen.h"
 
+namespace {
+
+// The sentence breaks after "You", so that its second line starts with "have" and a gap
+// of five spaces follows it.
+const QPoint SentenceAt(8, 96);
+
+// The gap on the sentence's second line, where the marks stand. The face standing in for
+// "MS Sans Serif" has its own line height and narrower spaces than the face the window
+// was laid out for, so the gap is measured rather than taken from the design's (56, 120).
+QRect marksGap(const QFont &font)
+{
+    const QFontMetrics metrics(font);
+    return QRect(SentenceAt.x() + metrics.horizontalAdvance(QStringLiteral("have")),
+                 SentenceAt.y() + metrics.lineSpacing(),
+                 metrics.horizontalAdvance(QStringLiteral("     ")), 25);
+}
+
+} // namespace
+
 Form5::Form5()
     : BorderlessWindow(QStringLiteral("Code Pelmar  Congratulate"), QSize(181, 167), WindowGreen,
                        Placement::DesktopDefault)
 {
-    const QFont sentenceFont = controlFont(QStringLiteral("MS Sans Serif"), 13.5, Weight::Bold);
+    const QFont font = controlFont(QStringLiteral("MS Sans Serif"), 13.5, Weight::Bold);
 
     Image2 = new ImageControl(this, QRect(8, 48, 160, 40), Pictures::pixmap("NewGameButton"));
     Image1 = new ImageControl(this, QRect(8, 8, 160, 40), Pictures::pixmap("MainMenuButton"));
-    // The number lies over the run of spaces on the sentence's second line.
-    Label2 = new LabelControl(this, QRect(56, 120, 25, 25), QStringLiteral("10"), sentenceFont,
-                              Qt::white, Qt::AlignLeft);
+    // Centred in the gap, so that one digit and two both read as a word of the sentence.
+    Label2 = new LabelControl(this, marksGap(font), QStringLiteral("10"), font, Qt::white,
+                              Qt::AlignHCenter);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label1 = new LabelControl(this, QRect(8, 96, 169, 65),
-                              QStringLiteral("Congratulate. You have     marks."), sentenceFont,
+    Label1 = new LabelControl(this, QRect(SentenceAt, QSize(169, 65)),
+                              QStringLiteral("Congratulate. You have     marks."), font,
                               Qt::white, Qt::AlignLeft);
     stackTopFirst({Image2, Image1, Label2, Label1});
 

@@ -11,6 +11,24 @@ using namespace frametest;
 
 namespace {
 
+bool isInk(QRgb pixel)
+{
+    return qRed(pixel) > 160 && qGreen(pixel) > 160 && qBlue(pixel) > 160;
+}
+
+// The bounds of the white text inside an area of the window.
+QRect inkBounds(const QImage &screen, const QRect &area)
+{
+    QRect bounds;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (isInk(screen.pixel(x, y)))
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
 bool languageFrameOpen(Form2 &menu)
 {
     return !menu.findChild<QWidget *>(QStringLiteral("Frame1"))->isHidden();
@@ -35,6 +53,8 @@ private slots:
     void mainMenuPress();
     void languageFrameCoversThePictures();
     void contactAddressWritesToTheAuthor();
+    void marksReadAsPartOfTheSentence_data();
+    void marksReadAsPartOfTheSentence();
 
 private:
     HyperLink::Opener m_desktopOpener;
@@ -140,6 +160,42 @@ void WindowControlsTest::contactAddressWritesToTheAuthor()
 
     QCOMPARE(m_opened, QStringList{QStringLiteral("mailto:") + ContactAddress()});
     QCOMPARE(visibleWindows(), QList<QWidget *>{&about});
+}
+
+void WindowControlsTest::marksReadAsPartOfTheSentence_data()
+{
+    QTest::addColumn<QString>("marks");
+
+    QTest::newRow("one digit") << "8";
+    QTest::newRow("two digits") << "10";
+}
+
+// The marks stand in the sentence's gap, on the baseline of "have" before them, whatever
+// face stands in for the sentence's font.
+void WindowControlsTest::marksReadAsPartOfTheSentence()
+{
+    QFETCH(QString, marks);
+
+    Form5 result;
+    result.setMarksCaption(QString());
+    const QImage sentence = result.grab().toImage();
+    result.setMarksCaption(marks);
+    const QImage withMarks = result.grab().toImage();
+
+    QRect number;
+    for (int y = 0; y < sentence.height(); ++y) {
+        for (int x = 0; x < sentence.width(); ++x) {
+            if (sentence.pixel(x, y) != withMarks.pixel(x, y))
+                number |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY(!number.isEmpty());
+    QVERIFY2(inkBounds(sentence, number.adjusted(-1, 0, 1, 0)).isEmpty(),
+             "the marks touch the sentence");
+    const QRect have = inkBounds(sentence, QRect(QPoint(0, number.top() - 4),
+                                                 QPoint(number.left() - 1, number.bottom() + 4)));
+    QVERIFY(!have.isEmpty());
+    QCOMPARE(number.bottom(), have.bottom());
 }
 
 QTEST_MAIN(WindowControlsTest)
