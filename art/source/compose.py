@@ -57,9 +57,9 @@ INK = np.array((58, 40, 120), np.float64)
 BEIGE = np.array((214, 181, 107), np.float64)
 # Verdict mugs: body and lettering colour, chosen to stay apart for colour-blind players too.
 TINTS = {
-    "WrongMug": ((190, 50, 56), (96, 20, 22)),
-    "RightMug": ((96, 212, 184), (28, 100, 86)),
-    "ElsewhereMug": ((240, 232, 80), (120, 114, 20)),
+    "WrongMug": ((170, 36, 44), (86, 14, 18)),
+    "RightMug": ((110, 214, 130), (32, 104, 50)),
+    "ElsewhereMug": ((245, 236, 90), (124, 118, 22)),
 }
 
 

@@ -422,10 +422,12 @@ def mug(scene, work):
     body = revolve("Mug", MUG_PROFILE)
     body.location = (MUG_AXIS, 0, 0)
     body.data.materials.append(material)
+    plain, tree, output = new_material("PlainGlaze")
+    tree.links.new(glaze(MUG_BODY)(tree).outputs[0], output.inputs["Surface"])
     loop = [(16.5 + 14 * math.cos(2 * math.pi * k / 96), 0,
              37 + 11.5 * math.sin(2 * math.pi * k / 96)) for k in range(96)]
     handle = tube("Handle", loop, 2.8)
-    handle.data.materials.append(material)
+    handle.data.materials.append(plain)
     for obj in (body, handle):
         scene.collection.objects.link(obj)
 
@@ -455,7 +457,7 @@ def ok_bottle(scene, work):
     picture_dress = dresses.dress("OkBottle", 103, 59, work / "OkBottle-picture.png")
     dress = work / "OkBottle-dress.png"
     Image.open(picture_dress).transpose(Image.Transpose.ROTATE_270).save(dress)
-    material = dressed_material("BlueGlass", glass((0.12, 0.2, 0.32), ribs=(53, 0, 2.6)),
+    material = dressed_material("BlueGlass", glass((0.08, 0.15, 0.27), ribs=(53, 0, 2.6)),
                                 dress, 29.5 - 0.001, 103, True)
     body = revolve("OkBottle", [(z, w - 0.001) for z, w in OK_PROFILE])
     body.rotation_euler = (0, -math.pi / 2, 0)
