@@ -1,12 +1,12 @@
 // Code Pelmar: who made the game and how to reach them, fixed when the game is built.
 #include "credits.h"
 
-// The build passes CODE_PELMAR_AUTHOR, CODE_PELMAR_YEARS and CODE_PELMAR_CONTACT_ADDRESS
+// The build passes CODE_PELMAR_CREDIT, CODE_PELMAR_YEARS and CODE_PELMAR_CONTACT_ADDRESS
 // from its cache.
 
 QString authorCredit()
 {
-    return QStringLiteral(CODE_PELMAR_AUTHOR);
+    return QStringLiteral(CODE_PELMAR_CREDIT);
 }
 
 int creditYears()

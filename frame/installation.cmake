@@ -6,8 +6,8 @@ set(CODE_PELMAR_LAUNCHER codepelmar)
 set(programFolder lib/codepelmar)
 
 install(TARGETS CodePelmar RUNTIME DESTINATION ${programFolder})
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/Help/ DESTINATION ${programFolder}/Help
-    FILES_MATCHING PATTERN "*.txt")
+install(FILES ${PROJECT_SOURCE_DIR}/Help/CodePelmarCzech.txt
+    ${PROJECT_SOURCE_DIR}/Help/CodePelmarEnglish.txt DESTINATION ${programFolder}/Help)
 
 # The launcher: a relative link, so the installed tree can move as a whole.
 file(CREATE_LINK ../${programFolder}/CodePelmar ${CMAKE_CURRENT_BINARY_DIR}/${CODE_PELMAR_LAUNCHER}
