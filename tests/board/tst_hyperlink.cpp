@@ -56,6 +56,9 @@ void HyperLinkTest::helpPathsFollowTheProgramFolder_data()
 
     QTest::newRow("build folder") << QString();
     QTest::newRow("spaces and Czech letters") << QStringLiteral("Hra Pelmar – žluťoučký kůň");
+    // Were the path ever read by a shell, the command substitutions would leave files.
+    QTest::newRow("shell metacharacters")
+            << QStringLiteral("Pelmar's \"hra\"; $(touch ran) `touch ran2` & Čeština");
 }
 
 // The probe program prints what the two help commands hand over, from wherever it runs.
@@ -74,9 +77,12 @@ void HyperLinkTest::helpPathsFollowTheProgramFolder()
     const QString folder = QFileInfo(program).canonicalPath();
 
     QProcess probe;
+    probe.setWorkingDirectory(temporary.path());
     probe.start(program, {});
     QVERIFY(probe.waitForFinished());
     QCOMPARE(probe.exitCode(), 0);
+    QVERIFY(!QFile::exists(temporary.filePath(QStringLiteral("ran"))));
+    QVERIFY(!QFile::exists(temporary.filePath(QStringLiteral("ran2"))));
     const QList<QByteArray> urls = probe.readAllStandardOutput().split('\n');
 
     QCOMPARE(urls.size(), 3);
