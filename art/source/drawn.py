@@ -79,8 +79,6 @@ def plate_texture():
     green = 145 + 38 * relief + 14 * smooth_noise(rng, 40, 160, 2)
     red_blue = np.clip(4 + 3 * relief, 0, 10)
     shape = plate_shape()
-    lit = np.zeros_like(shape)
-    shaded = np.zeros_like(shape)
     inner = erode(erode(shape))
     edge = shape & ~inner
     rows, cols = np.mgrid[0:40, 0:160]
@@ -157,8 +155,8 @@ def banner():
     shadow_cover = shadow_step <= SHADOW_LENGTH * scale
 
     # Bevel: light from the top left on a softened copy of the letter shapes.
-    soft = np.asarray(Image.fromarray(np.uint8(np.round(letters * 255)), "L").filter(ImageFilter.GaussianBlur(6)),
-                      np.float32) / 255
+    letter_image = Image.fromarray(np.uint8(np.round(letters * 255)), "L")
+    soft = np.asarray(letter_image.filter(ImageFilter.GaussianBlur(6)), np.float32) / 255
     dy, dx = np.gradient(soft)
     light = np.clip(-(dx + dy) * 14, -1, 1)
     ivory = np.array([236, 241, 197], np.float32)

@@ -457,7 +457,7 @@ def ok_bottle(scene, work):
     picture_dress = dresses.dress("OkBottle", 103, 59, work / "OkBottle-picture.png")
     dress = work / "OkBottle-dress.png"
     Image.open(picture_dress).transpose(Image.Transpose.ROTATE_270).save(dress)
-    material = dressed_material("BlueGlass", glass((0.08, 0.15, 0.27), ribs=(53, 0, 2.6)),
+    material = dressed_material("BlueGlass", glass((0.12, 0.2, 0.32), ribs=(53, 0, 2.6)),
                                 dress, 29.5 - 0.001, 103, True)
     body = revolve("OkBottle", [(z, w - 0.001) for z, w in OK_PROFILE])
     body.rotation_euler = (0, -math.pi / 2, 0)
@@ -470,13 +470,16 @@ def render_ok_bottle(name, out, work):
     scene = reset_scene(samples=16)
     ok_bottle(scene, work)
     orthographic_camera(scene, 106, 67)
-    studio(scene, (53, 33.5), reach=70, key=5.0, back=3.5)
+    studio(scene, (53, 33.5), reach=70, key=5.0, back=2.0)
+    # Long strips above and below in front, whose reflections run along the lying glass.
+    panel(scene, "StripTop", (53, -140, 150), (260, 18), 22.0, (53, 0, 33.5))
+    panel(scene, "StripLow", (53, -140, -80), (260, 14), 12.0, (53, 0, 33.5))
     render(scene, out / "OkBottle.png", 106 * SUPERSAMPLING, 67 * SUPERSAMPLING)
 
 
 # --- The product photograph -------------------------------------------------------------
 
-def box(scene, name, centre, size, material):
+def box(name, centre, size, material):
     bpy.ops.mesh.primitive_cube_add(location=centre)
     obj = bpy.context.active_object
     obj.name = name
@@ -505,10 +508,10 @@ def gift_box(scene, work):
     blue = plain_material("BoxBlue", (0.02, 0.04, 0.2), 0.5)
     gold = plain_material("BoxGold", (0.75, 0.5, 0.1), 0.3)
     x, y = -1.7, -0.2
-    box(scene, "BoxBack", (x, y + 0.42, 0.75), (1.4, 0.06, 1.5), blue)
-    box(scene, "BoxLeft", (x - 0.67, y, 0.75), (0.06, 0.9, 1.5), blue)
-    box(scene, "BoxRight", (x + 0.67, y, 0.75), (0.06, 0.9, 1.5), blue)
-    box(scene, "BoxBase", (x, y, 0.04), (1.4, 0.9, 0.08), gold)
+    box("BoxBack", (x, y + 0.42, 0.75), (1.4, 0.06, 1.5), blue)
+    box("BoxLeft", (x - 0.67, y, 0.75), (0.06, 0.9, 1.5), blue)
+    box("BoxRight", (x + 0.67, y, 0.75), (0.06, 0.9, 1.5), blue)
+    box("BoxBase", (x, y, 0.04), (1.4, 0.9, 0.08), gold)
     bottle(scene, "Bottle1", work, place=(x - 0.2, y, 0.08), scale=1.6 / 87)
     shot = revolve("ShotGlass", [(0, 0.12), (0.03, 0.16), (0.36, 0.19)])
     shot.location = (x + 0.38, y - 0.1, 0.08)
@@ -522,7 +525,7 @@ def miniature_case(scene, work):
     """A low tray of eight miniature bottles."""
     tray = plain_material("Tray", (0.5, 0.32, 0.12), 0.45)
     x, y = 0.2, -1.5
-    box(scene, "Tray", (x, y, 0.08), (2.0, 0.9, 0.16), tray)
+    box("Tray", (x, y, 0.08), (2.0, 0.9, 0.16), tray)
     for row in range(2):
         for column in range(4):
             bottle(scene, "Bottle1", work,

@@ -396,9 +396,8 @@ void PictureSetTest::mugsShareOneSilhouette()
     QVERIFY2(share > 0.33 && share < 0.47, qPrintable(QString::number(share)));
 
     // Handle on the left, rim across the top right, stem and foot below the bowl.
-    QCOMPARE(boundsOf(blank.copy(0, 0, 16, 57), isOpaque).top() >= 4, true);
-    QVERIFY(boundsOf(blank.copy(0, 0, 16, 57), isOpaque).bottom() <= 35);
-    QVERIFY(count(blank, QRect(0, 5, 4, 30), isOpaque) > 0);
+    const QRect handle = boundsOf(blank.copy(0, 0, 16, 57), isOpaque);
+    QVERIFY(handle.left() == 0 && handle.top() >= 4 && handle.bottom() <= 35);
     const QRect rim = boundsOf(blank.copy(0, 0, 55, 3), isOpaque);
     QVERIFY(rim.left() <= 17 && rim.right() == 54);
     const QRect foot = boundsOf(blank.copy(0, 46, 55, 11), isOpaque);
@@ -451,8 +450,8 @@ void PictureSetTest::okButtonShowsGroundAroundTheBottle()
     for (const QPoint &corner : {QPoint(3, 4), QPoint(105, 4), QPoint(3, 62), QPoint(105, 62)})
         QCOMPARE(rgbAt(ok, corner.x(), corner.y()), windowGreen);
 
-    const auto whiteish = [](QRgb p) { return qRed(p) > 235 && qGreen(p) > 235 && qBlue(p) > 235; };
-    const QRect caption = boundsOf(ok.copy(0, 0, 96, 67), whiteish);
+    // The caption is the only pure white; the label's script is an off-white print.
+    const QRect caption = boundsOf(ok, [](QRgb p) { return (p | 0xff000000u) == white; });
     QVERIFY2(QRect(QPoint(36, 22), QPoint(79, 42)).contains(caption),
              qPrintable(QStringLiteral("%1,%2 %3x%4").arg(caption.x()).arg(caption.y())
                             .arg(caption.width()).arg(caption.height())));
