@@ -18,7 +18,7 @@ namespace {
 QString creditLine()
 {
     return authorCredit() + QStringLiteral(",      ") + QString::number(creditYears())
-            + QStringLiteral(" years            About");
+        + QStringLiteral(" years            About");
 }
 
 } // namespace
@@ -34,12 +34,12 @@ Form2::Form2()
                                 WindowGreen, Qt::white);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->hide();
-    Label4 = new LabelControl(Frame1, QRect(0, 72, 393, 33), QStringLiteral("Cancel"),
-                              choiceFont, Qt::white, Qt::AlignHCenter);
-    Label3 = new LabelControl(Frame1, QRect(280, 40, 97, 33), QStringLiteral("English"),
-                              choiceFont, Qt::white, Qt::AlignLeft);
-    Label2 = new LabelControl(Frame1, QRect(24, 40, 73, 33), QStringLiteral("Česky"),
-                              choiceFont, Qt::white, Qt::AlignLeft);
+    Label4 = new LabelControl(Frame1, QRect(0, 72, 393, 33), QStringLiteral("Cancel"), choiceFont,
+                              Qt::white, Qt::AlignHCenter);
+    Label3 = new LabelControl(Frame1, QRect(280, 40, 97, 33), QStringLiteral("English"), choiceFont,
+                              Qt::white, Qt::AlignLeft);
+    Label2 = new LabelControl(Frame1, QRect(24, 40, 73, 33), QStringLiteral("Česky"), choiceFont,
+                              Qt::white, Qt::AlignLeft);
     stackTopFirst({Label4, Label3, Label2});
 
     Image4 = new ImageControl(this, QRect(124, 216, 160, 40), Pictures::pixmap("HelpButton"));

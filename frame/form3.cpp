@@ -20,8 +20,8 @@ Form3::Form3()
                        Placement::DesktopDefault)
     , m_background(Pictures::pixmap("AboutPhoto"))
 {
-    Picture1 = new PictureBox(this, QRect(0, 0, 217, 73), WindowGreen,
-                              PictureBox::Border::Sunken3D);
+    Picture1
+        = new PictureBox(this, QRect(0, 0, 217, 73), WindowGreen, PictureBox::Border::Sunken3D);
     Image1 = new ImageControl(Picture1->client(), QRect(8, 8, 204, 49),
                               Pictures::pixmap("TitleBanner"), ImageControl::Fit::Stretch);
     Image2 = new ImageControl(this, QRect(536, 368, 106, 67), Pictures::pixmap("OkButton"));
@@ -29,18 +29,16 @@ Form3::Form3()
     Label2 = new LabelControl(this, QRect(32, 96, 151, 16), ContactAddress(),
                               controlFont(QStringLiteral("Arial"), 9.75, Weight::Bold),
                               QColor(0, 0, 255), Qt::AlignHCenter);
-    Label2->setObjectName(QStringLiteral("Label2"));
     // The address keeps its left and top edges and takes the size of its text.
     Label2->setWordWrap(false);
     Label2->adjustSize();
 
-    Label1 = new LabelControl(this, QRect(8, 72, 201, 25),
-                              authorCredit() + QStringLiteral(", ")
-                                      + QString::number(creditYears())
-                                      + QStringLiteral(" years"),
-                              controlFont(QStringLiteral("Comic Sans MS"), 11.25, Weight::Bold),
-                              QGuiApplication::palette().color(QPalette::ButtonText),
-                              Qt::AlignLeft);
+    const QString credit
+        = authorCredit() + QStringLiteral(", ") + QString::number(creditYears()) + " years";
+    Label1
+        = new LabelControl(this, QRect(8, 72, 201, 25), credit,
+                           controlFont(QStringLiteral("Comic Sans MS"), 11.25, Weight::Bold),
+                           QGuiApplication::palette().color(QPalette::ButtonText), Qt::AlignLeft);
     // The picture box is a container window, so it lies above every picture and label.
     stackTopFirst({Picture1, Image2, Label2, Label1});
 

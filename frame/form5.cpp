@@ -40,8 +40,8 @@ Form5::Form5()
                               Qt::AlignHCenter);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label1 = new LabelControl(this, QRect(SentenceAt, QSize(169, 65)),
-                              QStringLiteral("Congratulate. You have     marks."), font,
-                              Qt::white, Qt::AlignLeft);
+                              QStringLiteral("Congratulate. You have     marks."), font, Qt::white,
+                              Qt::AlignLeft);
     stackTopFirst({Image2, Image1, Label2, Label1});
 
     connect(Image1, &ImageControl::clicked, this, &Form5::mainMenuRequested);

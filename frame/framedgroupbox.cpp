@@ -13,8 +13,7 @@ constexpr int CaptionMargin = 1;
 } // namespace
 
 FramedGroupBox::FramedGroupBox(QWidget *parent, const QRect &geometry, const QString &caption,
-                               const QFont &font, const QColor &ground,
-                               const QColor &captionColour)
+                               const QFont &font, const QColor &ground, const QColor &captionColour)
     : QWidget(parent)
     , m_caption(caption)
     , m_captionColour(captionColour)

@@ -27,8 +27,8 @@ public:
     // Ends the process with status 0; tests put a recorder here.
     using EndProgram = std::function<void()>;
 
-    explicit WindowFlow(std::unique_ptr<model::RandomSource> boardRandom =
-                                std::make_unique<model::ClockSeededRandom>(),
+    explicit WindowFlow(std::unique_ptr<model::RandomSource> boardRandom
+                        = std::make_unique<model::ClockSeededRandom>(),
                         EndProgram endProgram = quitApplication);
     ~WindowFlow();
 

@@ -83,21 +83,21 @@ void WindowControlsTest::mainMenuPress_data()
     const QStringList none;
     QTest::newRow("Help opens the frame") << false << MainMenu::Help << none << true << "Form2";
     QTest::newRow("credit line: anywhere in its box")
-            << false << QPoint(380, 150) << none << false << "Form3";
+        << false << QPoint(380, 150) << none << false << "Form3";
     QTest::newRow("Cancel") << true << MainMenu::Cancel << none << false << "Form2";
-    QTest::newRow("Česky") << true << MainMenu::Czech << QStringList{helpUrl(HelpLanguage::Czech)}
+    QTest::newRow("Česky") << true << MainMenu::Czech << QStringList {helpUrl(HelpLanguage::Czech)}
                            << false << "Form2";
     QTest::newRow("English") << true << MainMenu::English
-                             << QStringList{helpUrl(HelpLanguage::English)} << false << "Form2";
+                             << QStringList {helpUrl(HelpLanguage::English)} << false << "Form2";
     QTest::newRow("Cancel lies over the foot of Česky")
-            << true << QPoint(60, 224) << none << false << "Form2";
+        << true << QPoint(60, 224) << none << false << "Form2";
     QTest::newRow("frame over Play") << true << MainMenu::Play << none << true << "Form2";
     QTest::newRow("frame over Exit") << true << QPoint(250, 196) << none << true << "Form2";
     QTest::newRow("frame over Help") << true << QPoint(204, 220) << none << true << "Form2";
     QTest::newRow("frame over the credit line's foot")
-            << true << QPoint(316, 156) << none << true << "Form2";
+        << true << QPoint(316, 156) << none << true << "Form2";
     QTest::newRow("credit line above the frame")
-            << true << MainMenu::CreditLine << none << true << "Form3";
+        << true << MainMenu::CreditLine << none << true << "Form3";
 }
 
 void WindowControlsTest::mainMenuPress()
@@ -108,7 +108,7 @@ void WindowControlsTest::mainMenuPress()
     QFETCH(bool, frameOpenAfter);
     QFETCH(QString, windowAfter);
 
-    Windows windows(std::make_unique<FixedCode>(boardtest::Row{1, 2, 3, 4}));
+    Windows windows(std::make_unique<FixedCode>(boardtest::Row {1, 2, 3, 4}));
     Form2 &menu = windows.flow.form2();
     if (frameOpen)
         click(menu, MainMenu::Help);
@@ -127,13 +127,14 @@ void WindowControlsTest::mainMenuPress()
 
 void WindowControlsTest::languageFrameCoversThePictures()
 {
-    Windows windows(std::make_unique<FixedCode>(boardtest::Row{1, 2, 3, 4}));
+    Windows windows(std::make_unique<FixedCode>(boardtest::Row {1, 2, 3, 4}));
     Form2 &menu = windows.flow.form2();
     const struct
     {
         QPoint at;
         const char *picture;
-    } buttons[] = {{{32, 176}, "PlayButton"}, {{216, 176}, "ExitButton"}, {{124, 216}, "HelpButton"}};
+    } buttons[]
+        = {{{32, 176}, "PlayButton"}, {{216, 176}, "ExitButton"}, {{124, 216}, "HelpButton"}};
 
     QImage screen = menu.grab().toImage();
     for (const auto &button : buttons) {
@@ -145,21 +146,21 @@ void WindowControlsTest::languageFrameCoversThePictures()
     screen = menu.grab().toImage();
     for (const auto &button : buttons) {
         QVERIFY2(!boardtest::pictureMismatch(screen, button.at, Pictures::pixmap(button.picture))
-                          .isEmpty(),
+                      .isEmpty(),
                  button.picture);
     }
 }
 
 void WindowControlsTest::contactAddressWritesToTheAuthor()
 {
-    Windows windows(std::make_unique<FixedCode>(boardtest::Row{1, 2, 3, 4}));
+    Windows windows(std::make_unique<FixedCode>(boardtest::Row {1, 2, 3, 4}));
     click(windows.flow.form2(), MainMenu::CreditLine);
     Form3 &about = windows.flow.form3();
 
     click(about, About::ContactAddress);
 
-    QCOMPARE(m_opened, QStringList{QStringLiteral("mailto:") + ContactAddress()});
-    QCOMPARE(visibleWindows(), QList<QWidget *>{&about});
+    QCOMPARE(m_opened, QStringList {QStringLiteral("mailto:") + ContactAddress()});
+    QCOMPARE(visibleWindows(), QList<QWidget *> {&about});
 }
 
 void WindowControlsTest::marksReadAsPartOfTheSentence_data()
@@ -192,8 +193,9 @@ void WindowControlsTest::marksReadAsPartOfTheSentence()
     QVERIFY(!number.isEmpty());
     QVERIFY2(inkBounds(sentence, number.adjusted(-1, 0, 1, 0)).isEmpty(),
              "the marks touch the sentence");
-    const QRect have = inkBounds(sentence, QRect(QPoint(0, number.top() - 4),
-                                                 QPoint(number.left() - 1, number.bottom() + 4)));
+    const QRect have = inkBounds(
+        sentence,
+        QRect(QPoint(0, number.top() - 4), QPoint(number.left() - 1, number.bottom() + 4)));
     QVERIFY(!have.isEmpty());
     QCOMPARE(number.bottom(), have.bottom());
 }

@@ -109,7 +109,7 @@ void WindowFlowTest::startUpShowsOnlyTheCentredMainMenu()
     Windows windows(std::make_unique<FixedCode>(Code));
     Form2 &menu = windows.flow.form2();
 
-    QCOMPARE(visibleWindows(), QList<QWidget *>{&menu});
+    QCOMPARE(visibleWindows(), QList<QWidget *> {&menu});
     QCOMPARE(menu.frameGeometry().center(), menu.screen()->availableGeometry().center());
     QVERIFY(!windowExists<Form1>());
     QVERIFY(!languageFrameOpen(menu));
@@ -132,9 +132,9 @@ void WindowFlowTest::commandLeadsToOneWindow_data()
     QTest::newRow("board: New game") << Start::Board << boardtest::NewGamePoint << "Form1";
     QTest::newRow("board: Help Czech") << Start::Board << boardtest::HelpCzechPoint << "Form1";
     QTest::newRow("board: OK on a winning row")
-            << Start::BoardWithWinningRow << boardtest::OkPoint << "Form5";
+        << Start::BoardWithWinningRow << boardtest::OkPoint << "Form5";
     QTest::newRow("board: OK on a missing row")
-            << Start::BoardWithMissingRow << boardtest::OkPoint << "Form1";
+        << Start::BoardWithMissingRow << boardtest::OkPoint << "Form1";
 }
 
 void WindowFlowTest::commandLeadsToOneWindow()
@@ -174,7 +174,7 @@ void WindowFlowTest::winShowsItsMarks()
     winInRow(board, row);
 
     Form5 &result = windows.flow.form5();
-    QCOMPARE(visibleWindows(), QList<QWidget *>{&result});
+    QCOMPARE(visibleWindows(), QList<QWidget *> {&result});
     QCOMPARE(int(result.Poin), marks.toInt());
     QCOMPARE(marksShown(result), marks);
     // The click's own steps went on on the hidden board.
@@ -192,7 +192,7 @@ void WindowFlowTest::laterWinReplacesTheMarks()
     click(windows.flow.form2(), MainMenu::Play);
     winInRow(windows.flow.form1(), 2);
 
-    QCOMPARE(visibleWindows(), QList<QWidget *>{&result});
+    QCOMPARE(visibleWindows(), QList<QWidget *> {&result});
     QCOMPARE(int(result.Poin), 9);
     QCOMPARE(marksShown(result), QStringLiteral("9"));
     QCOMPARE(result.pos(), firstPlace);
@@ -209,7 +209,7 @@ void WindowFlowTest::playStartsAFreshGame()
     click(board, boardtest::MainMenuPoint);
     click(windows.flow.form2(), MainMenu::Play);
 
-    QCOMPARE(visibleWindows(), QList<QWidget *>{&board});
+    QCOMPARE(visibleWindows(), QList<QWidget *> {&board});
     QCOMPARE(board.game().currentRow(), 1);
     QCOMPARE(board.game().board(1, 1), model::Piece(0));
     QCOMPARE(int(board.game().Poin), 0);
@@ -222,10 +222,10 @@ void WindowFlowTest::languageFrameStaysOpenAcrossAbout()
     click(menu, MainMenu::Help);
 
     click(menu, MainMenu::CreditLine);
-    QCOMPARE(visibleWindows(), QList<QWidget *>{&windows.flow.form3()});
+    QCOMPARE(visibleWindows(), QList<QWidget *> {&windows.flow.form3()});
     click(windows.flow.form3(), About::Ok);
 
-    QCOMPARE(visibleWindows(), QList<QWidget *>{&menu});
+    QCOMPARE(visibleWindows(), QList<QWidget *> {&menu});
     QVERIFY(languageFrameOpen(menu));
 }
 
@@ -234,18 +234,18 @@ void WindowFlowTest::wholeGameThroughTheWindows()
     Windows windows(std::make_unique<FixedCode>(Code));
     click(windows.flow.form2(), MainMenu::Play);
     Form1 &board = windows.flow.form1();
-    QCOMPARE(visibleWindows(), QList<QWidget *>{&board});
+    QCOMPARE(visibleWindows(), QList<QWidget *> {&board});
     const QPoint boardPlace = board.pos();
 
     boardtest::playRow(board, {4, 3, 2, 1});
     boardtest::playRow(board, {1, 2, 4, 3});
     boardtest::playRow(board, Code);
     Form5 &result = windows.flow.form5();
-    QCOMPARE(visibleWindows(), QList<QWidget *>{&result});
+    QCOMPARE(visibleWindows(), QList<QWidget *> {&result});
     QCOMPARE(marksShown(result), QStringLiteral("8"));
 
     click(result, Result::NewGame);
-    QCOMPARE(visibleWindows(), QList<QWidget *>{&board});
+    QCOMPARE(visibleWindows(), QList<QWidget *> {&board});
     QCOMPARE(board.pos(), boardPlace);
     QCOMPARE(board.game().currentRow(), 1);
     QCOMPARE(int(board.game().Poin), 0);
@@ -253,7 +253,7 @@ void WindowFlowTest::wholeGameThroughTheWindows()
         QCOMPARE(boardtest::holeMismatch(board, hole, QStringLiteral("EmptyHole")), QString());
 
     click(board, boardtest::MainMenuPoint);
-    QCOMPARE(visibleWindows(), QList<QWidget *>{&windows.flow.form2()});
+    QCOMPARE(visibleWindows(), QList<QWidget *> {&windows.flow.form2()});
     click(windows.flow.form2(), MainMenu::Exit);
     QCOMPARE(windows.ends, 1);
 }

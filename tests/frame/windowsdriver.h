@@ -50,8 +50,7 @@ inline QList<QWidget *> visibleWindows()
     return visible;
 }
 
-template<typename Window>
-bool windowExists()
+template<typename Window> bool windowExists()
 {
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (qobject_cast<Window *>(window))
