@@ -2,6 +2,7 @@
 #include "form1.h"
 
 #include "controlfont.h"
+#include "groundcolours.h"
 #include "helpdocuments.h"
 #include "hyperlink.h"
 #include "imagecontrol.h"
@@ -17,8 +18,6 @@ using model::rowOfHole;
 
 namespace {
 
-const QColor WindowGreen(0, 128, 0);
-const QColor BoardGreen(0, 198, 0);
 const QColor HelpLinkYellow(255, 255, 0);
 
 // One row of the board, and one scroll step, in pixels.

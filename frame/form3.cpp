@@ -9,7 +9,7 @@
 #include "picturebox.h"
 #include "pictures.h"
 #include "stacking.h"
-#include "windowgreen.h"
+#include "groundcolours.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -6,7 +6,7 @@
 #include "labelcontrol.h"
 #include "pictures.h"
 #include "stacking.h"
-#include "windowgreen.h"
+#include "groundcolours.h"
 
 namespace {
 
