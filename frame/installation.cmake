@@ -35,10 +35,9 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CODE_PELMAR_AUTHOR} <${CODE_PELMAR_CONTACT_ADDRESS}>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# The libraries come from what the executable links; the windowing plug-in, which Qt
-# loads at run time, no link shows.
+# The dependencies come from what the executable links; Qt's X11 plug-in ships in
+# libqt6gui6, which the executable links anyway.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
 # The faces that stand in for the fonts the windows ask for.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-comic-neue, fonts-liberation2")
 include(CPack)
