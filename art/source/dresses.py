@@ -81,7 +81,7 @@ def bottle1(d):
     d.text("ZORVIK 1921", 0.085, 0.14, WHITE)
     d.ellipse(0.36, 0.25, 0.64, 0.35, BLUE)
     d.ellipse(0.44, 0.28, 0.56, 0.32, GOLD)
-    d.text("herbal", 0.18, 0.23, BLUE, face=lambda s: serif("Italic", s))
+    d.text("Vernica", 0.18, 0.23, BLUE, face=lambda s: serif("Italic", s))
 
 
 def bottle2(d):
