@@ -19,6 +19,21 @@ def save_rgb(pixels, path):
     Image.fromarray(np.asarray(pixels, dtype=np.uint8), "RGB").save(path, optimize=False)
 
 
+def save_indexed(pixels, path):
+    """256 colours, the last one transparent: a quarter of the bytes of full colour to
+    inflate when the game starts, and still one bit of transparency."""
+    rgba = np.asarray(pixels, dtype=np.uint8)
+    clear = rgba[..., 3] == 0
+    colours = Image.fromarray(rgba[..., :3], "RGB").quantize(
+        255, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE)
+    indices = np.asarray(colours, dtype=np.uint8).copy()
+    indices[clear] = 255
+    palette = colours.getpalette()[:255 * 3] + [0, 0, 0]
+    image = Image.fromarray(indices, "P")
+    image.putpalette(palette)
+    image.save(path, optimize=False, transparency=255)
+
+
 def empty_hole():
     return np.full((40, 40, 3), WINDOW_GREEN, np.uint8)
 
@@ -189,7 +204,7 @@ def main():
                        ("MainMenuButton", "Main menu"), ("PlayButton", "Play"),
                        ("ExitButton", "Exit"), ("HelpButton", "Help")):
         save_rgb(plate(text), out / f"{name}.png")
-    Image.fromarray(banner(), "RGBA").save(out / "TitleBanner.png", optimize=False)
+    save_indexed(banner(), out / "TitleBanner.png")
 
 
 if __name__ == "__main__":
