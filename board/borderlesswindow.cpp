@@ -1,6 +1,8 @@
 // Code Pelmar: what the game's four windows have in common.
 #include "borderlesswindow.h"
 
+#include "groundcolours.h"
+
 #include <QCloseEvent>
 #include <QScreen>
 
@@ -11,10 +13,7 @@ BorderlessWindow::BorderlessWindow(const QString &title, const QSize &clientSize
 {
     setWindowTitle(title);
     setFixedSize(clientSize);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, ground);
-    setPalette(colours);
-    setAutoFillBackground(true);
+    fillWithGround(*this, ground);
 }
 
 void BorderlessWindow::setVisible(bool visible)

@@ -1,17 +1,19 @@
 // Code Pelmar: a container that clips its children, on a ground colour, inside a border.
 #include "picturebox.h"
 
+#include "groundcolours.h"
+
 PictureBox::PictureBox(QWidget *parent, const QRect &geometry, const QColor &ground,
                        Border border)
     : QFrame(parent)
     , m_client(new QWidget(this))
 {
     setGeometry(geometry);
+    fillWithGround(*this, ground);
+    // The border's line.
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, ground);
     colours.setColor(QPalette::WindowText, Qt::black);
     setPalette(colours);
-    setAutoFillBackground(true);
 
     switch (border) {
     case Border::None:

@@ -1,6 +1,8 @@
 // Code Pelmar: a container with a flat outline and a caption set into its top edge.
 #include "framedgroupbox.h"
 
+#include "groundcolours.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -20,10 +22,7 @@ FramedGroupBox::FramedGroupBox(QWidget *parent, const QRect &geometry, const QSt
 {
     setGeometry(geometry);
     setFont(font);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, ground);
-    setPalette(colours);
-    setAutoFillBackground(true);
+    fillWithGround(*this, ground);
 }
 
 void FramedGroupBox::paintEvent(QPaintEvent *)
