@@ -1,6 +1,7 @@
 // Code Pelmar tests: playing the board through its window, as a player does.
 #pragma once
 
+#include "fixedcode.h"
 #include "form1.h"
 #include "game.h"
 #include "imagecontrol.h"
@@ -15,23 +16,8 @@
 
 namespace boardtest {
 
-using Row = std::array<model::Piece, model::Columns>;
-
-// Draws the given code: value (kind - 0.5) / 10 gives kind.
-class FixedCode : public model::RandomSource
-{
-public:
-    explicit FixedCode(Row code)
-        : m_code(code)
-    {
-    }
-    void reseedFromClock() override { }
-    double next() override { return (m_code[m_next++ % model::Columns] - 0.5) / 10; }
-
-private:
-    Row m_code;
-    int m_next = 0;
-};
+using modeltest::FixedCode;
+using modeltest::Row;
 
 // A board on screen with a new game on the given code.
 inline std::unique_ptr<Form1> startedBoard(Row code = {1, 2, 3, 4})

@@ -1,8 +1,8 @@
 // Code Pelmar: judging a row, recording what was found, winning.
 #include <QTest>
 
+#include "fixedcode.h"
 #include "game.h"
-#include "randomsource.h"
 
 #include <algorithm>
 #include <array>
@@ -18,26 +18,10 @@ Q_DECLARE_METATYPE(Verdicts)
 
 namespace {
 
-// Hands out a fixed code, one piece per draw.
-class FixedCode : public model::RandomSource
-{
-public:
-    explicit FixedCode(Code code)
-        : m_code(code)
-    {
-    }
-    void reseedFromClock() override { }
-    double next() override { return (m_code[m_next++ % 4] - 1 + 0.5) / 10.0; }
-
-private:
-    Code m_code;
-    int m_next = 0;
-};
-
 Game gameWithCode(Code code)
 {
     Game game;
-    FixedCode random(code);
+    modeltest::FixedCode random(code);
     game.newGame(random);
     return game;
 }
