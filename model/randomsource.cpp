@@ -2,21 +2,45 @@
 #include "randomsource.h"
 
 #include <bit>
-#include <cstdint>
+#include <chrono>
 #include <ctime>
 
 namespace model {
 
+namespace {
+
+std::mt19937 engineFromEntropy()
+{
+    std::random_device entropy;
+    std::seed_seq seed {entropy(), entropy(), entropy(), entropy(),
+                        entropy(), entropy(), entropy(), entropy()};
+    return std::mt19937(seed);
+}
+
+} // namespace
+
 float secondsSinceMidnight()
 {
-    const std::time_t now = std::time(nullptr);
-    std::tm local {};
-    localtime_r(&now, &local);
-    return static_cast<float>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const auto wholeSeconds = floor<seconds>(now);
+    const std::time_t since1970 = system_clock::to_time_t(wholeSeconds);
+    // The game's one thread is the only user of the C library's shared result.
+    const std::tm local = *std::localtime(&since1970);
+    const double fraction = duration<double>(now - wholeSeconds).count();
+    return static_cast<float>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec
+                              + fraction);
 }
 
 ClockSeededRandom::ClockSeededRandom(Clock clock)
     : m_clock(std::move(clock))
+    , m_engine(engineFromEntropy())
+{
+}
+
+ClockSeededRandom::ClockSeededRandom(Clock clock, std::uint32_t startSeed)
+    : m_clock(std::move(clock))
+    , m_engine(startSeed)
 {
 }
 

@@ -220,8 +220,10 @@ void RandomPlayerTest::survivesAnySequenceOfPresses()
             HyperLink::setOpener([&handOffs](const QUrl &) { ++handOffs; });
     auto restoreDesktop = qScopeGuard([&] { HyperLink::setOpener(desktop); });
 
-    // The board draws its codes from a clock that never moves.
-    Windows windows(std::make_unique<model::ClockSeededRandom>([] { return 3600.0f; }));
+    // The board draws its codes from a clock that never moves, starting from the run's seed
+    // so that a failing run repeats.
+    Windows windows(
+            std::make_unique<model::ClockSeededRandom>([] { return 3600.0f; }, seed));
     RandomPlayer player(seed);
     Checker checker(windows);
     std::array<int, 4> visits {}; // board, main menu, About, result

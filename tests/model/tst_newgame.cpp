@@ -51,6 +51,8 @@ private slots:
     void resetsEverythingButPoin_data();
     void resetsEverythingButPoin();
     void frozenClockStillDrawsIndependentPieces();
+    void startUpAtTheSameMomentDrawsAnotherCode();
+    void clockKeepsTheFractionOfASecond();
 };
 
 void NewGameTest::pieceFromValue_data()
@@ -176,6 +178,44 @@ void NewGameTest::frozenClockStillDrawsIndependentPieces()
             chiSquare += std::pow(pairs[first][second] - expected, 2) / expected;
     }
     QVERIFY2(chiSquare < 220, qPrintable(QString::number(chiSquare)));
+}
+
+// Two start-ups at the same time of day: an engine that began from its fixed default
+// state would draw the same first code for both, so the clock alone would foretell it.
+void NewGameTest::startUpAtTheSameMomentDrawsAnotherCode()
+{
+    const auto sameMoment = [] { return 43210.0f; };
+    model::ClockSeededRandom first(sameMoment);
+    model::ClockSeededRandom second(sameMoment);
+    std::vector<double> firstDraws;
+    std::vector<double> secondDraws;
+    for (int draw = 0; draw < 4; ++draw) {
+        first.reseedFromClock();
+        second.reseedFromClock();
+        firstDraws.push_back(first.next());
+        secondDraws.push_back(second.next());
+    }
+    QVERIFY(firstDraws != secondDraws);
+
+    // A chosen start repeats its draws.
+    model::ClockSeededRandom repeatA(sameMoment, 7);
+    model::ClockSeededRandom repeatB(sameMoment, 7);
+    repeatA.reseedFromClock();
+    repeatB.reseedFromClock();
+    QCOMPARE(repeatA.next(), repeatB.next());
+}
+
+// Whole seconds would let two games started within one second share their re-seeds.
+void NewGameTest::clockKeepsTheFractionOfASecond()
+{
+    bool fractionSeen = false;
+    for (int sample = 0; sample < 5 && !fractionSeen; ++sample) {
+        const float seconds = model::secondsSinceMidnight();
+        QVERIFY(seconds >= 0 && seconds <= 86400);
+        fractionSeen = seconds != std::floor(seconds);
+        QTest::qSleep(3);
+    }
+    QVERIFY(fractionSeen);
 }
 
 QTEST_APPLESS_MAIN(NewGameTest)
