@@ -1,6 +1,8 @@
 // Code Pelmar: a control that shows one picture and answers presses and clicks.
 #include "imagecontrol.h"
 
+#include "pressowner.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -36,15 +38,18 @@ void ImageControl::paintEvent(QPaintEvent *)
         painter.drawPixmap(inside.topLeft(), m_picture);
 }
 
+// Qt hands the second press of a double-click here too.
 void ImageControl::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
-    emit pressed(event->button());
+    if (PressOwner::take(this, event))
+        emit pressed(event->button());
 }
 
 void ImageControl::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (PressOwner::owns(this) && event->button() == Qt::LeftButton
+        && rect().contains(event->position().toPoint()))
         emit clicked();
 }

@@ -6,7 +6,8 @@
 
 // Shows its picture at natural size from the top-left corner, or stretched to its box, and
 // lets transparent pixels show what lies below. A press anywhere in its box is its own:
-// it never reaches a control beneath, whether or not anything listens.
+// it never reaches a control beneath, whether or not anything listens. The second press of
+// a double-click counts only where the first press did (PressOwner).
 class ImageControl : public QWidget
 {
     Q_OBJECT

@@ -1,6 +1,8 @@
 // Code Pelmar: a caption on a transparent ground, which may answer clicks.
 #include "labelcontrol.h"
 
+#include "pressowner.h"
+
 #include <QMouseEvent>
 
 LabelControl::LabelControl(QWidget *parent, const QRect &geometry, const QString &caption,
@@ -17,14 +19,17 @@ LabelControl::LabelControl(QWidget *parent, const QRect &geometry, const QString
     setPalette(colours);
 }
 
+// Qt hands the second press of a double-click here too.
 void LabelControl::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
+    PressOwner::take(this, event);
 }
 
 void LabelControl::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (PressOwner::owns(this) && event->button() == Qt::LeftButton
+        && rect().contains(event->position().toPoint()))
         emit clicked();
 }

@@ -5,7 +5,8 @@
 
 // A label breaks its caption into lines at its width and keeps runs of spaces, so that
 // spaces can push words onto lines of their own. A press on it never reaches a control
-// beneath.
+// beneath, and the second press of a double-click counts only where the first press did
+// (PressOwner).
 class LabelControl : public QLabel
 {
     Q_OBJECT

@@ -107,6 +107,23 @@ inline void click(Form1 &form, QPoint at, Qt::MouseButton button = Qt::LeftButto
     QTest::mouseRelease(form.windowHandle(), button, {}, at);
 }
 
+// The button going down and, once the caller has looked, coming up again.
+struct HeldPress
+{
+    HeldPress(Form1 &form, QPoint at, Qt::MouseButton button)
+        : window(form.windowHandle())
+        , at(at)
+        , button(button)
+    {
+        QTest::mousePress(window, button, {}, at);
+    }
+    ~HeldPress() { QTest::mouseRelease(window, button, {}, at); }
+
+    QWindow *window;
+    QPoint at;
+    Qt::MouseButton button;
+};
+
 // Scrolls with the arrows until the row is in the viewport.
 inline void scrollToShow(Form1 &form, int row)
 {

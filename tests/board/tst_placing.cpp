@@ -55,8 +55,10 @@ void PlacingTest::pressPlacesIntoOwnHole()
     QFETCH(int, kind);
     auto form = startedBoard();
 
-    click(*form, onMug ? mugTopLeft(*form, index) + QPoint(2, 10) : holePoint(*form, index),
-          button);
+    // The hole shows its piece while the button is still down.
+    const HeldPress press(
+            *form, onMug ? mugTopLeft(*form, index) + QPoint(2, 10) : holePoint(*form, index),
+            button);
 
     const int column = index + 1;
     for (int c = 1; c <= model::Columns; ++c)
@@ -178,10 +180,13 @@ void PlacingTest::paletteChoosesForOneButton()
     QFETCH(int, right);
     auto form = startedBoard();
 
-    click(*form, paletteBottlePoint(kind), button);
-    QCOMPARE(form->game().leftPiece(), left);
-    QCOMPARE(form->game().rightPiece(), right);
-    QCOMPARE(selectedPieceMismatch(*form, bottle(left)), QString());
+    {
+        // The choice shows while the button is still down.
+        const HeldPress press(*form, paletteBottlePoint(kind), button);
+        QCOMPARE(form->game().leftPiece(), left);
+        QCOMPARE(form->game().rightPiece(), right);
+        QCOMPARE(selectedPieceMismatch(*form, bottle(left)), QString());
+    }
 
     // The next presses place the chosen kinds.
     click(*form, holePoint(*form, 0), Qt::LeftButton);

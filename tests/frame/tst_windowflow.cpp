@@ -17,7 +17,19 @@ namespace {
 const Row Code = {1, 2, 3, 4};
 const Row Miss = {5, 5, 5, 5};
 
-enum class Start { MainMenu, Board, BoardWithWinningRow, BoardWithMissingRow, About, Result };
+enum class Start {
+    MainMenu,
+    LanguageFrame,
+    Board,
+    BoardScrolled,
+    BoardWithWinningRow,
+    BoardWithMissingRow,
+    About,
+    Result
+};
+
+// What a player does with the button on one control.
+enum class Gesture { Click, DoubleClick, PressOnly, RightClick, MiddleClick, DragOff };
 
 QString marksShown(Form5 &result)
 {
@@ -35,6 +47,31 @@ void winInRow(Form1 &board, int row)
     while (board.game().currentRow() < row)
         boardtest::playRow(board, Miss);
     boardtest::playRow(board, Code);
+}
+
+// What a player can tell after a command: the window on screen, the language frame, the
+// board's row and scroll offset, and what went to the desktop or ended the program.
+struct Outcome
+{
+    QString window;
+    bool languageFrame = false;
+    int boardRow = 0;
+    int boardOffset = 0;
+    QStringList handedOver;
+    int ends = 0;
+
+    bool operator==(const Outcome &) const = default;
+};
+
+char *toString(const Outcome &outcome)
+{
+    return QTest::toString(QStringLiteral("%1, frame %2, row %3, offset %4, ends %5, handed over [%6]")
+                                   .arg(outcome.window)
+                                   .arg(outcome.languageFrame)
+                                   .arg(outcome.boardRow)
+                                   .arg(outcome.boardOffset)
+                                   .arg(outcome.ends)
+                                   .arg(outcome.handedOver.join(QLatin1String(", "))));
 }
 
 } // namespace
@@ -59,17 +96,22 @@ private slots:
     void closeRequestEndsTheProgram_data();
     void closeRequestEndsTheProgram();
     void exitEndsTheEventLoopWithStatusZero();
+    void gestureCountsAsItsClicks_data();
+    void gestureCountsAsItsClicks();
 
 private:
     void reach(Windows &windows, Start start);
+    Outcome outcome(Windows &windows) const;
 
     HyperLink::Opener m_desktopOpener;
+    QStringList m_handedOver;
 };
 
 void WindowFlowTest::initTestCase()
 {
-    // Help links in the table must not reach a desktop.
-    m_desktopOpener = HyperLink::setOpener([](const QUrl &) {});
+    // Help links must not reach a desktop.
+    m_desktopOpener =
+            HyperLink::setOpener([this](const QUrl &url) { m_handedOver << url.toString(); });
 }
 
 void WindowFlowTest::cleanupTestCase()
@@ -82,8 +124,16 @@ void WindowFlowTest::reach(Windows &windows, Start start)
     switch (start) {
     case Start::MainMenu:
         break;
+    case Start::LanguageFrame:
+        click(windows.flow.form2(), MainMenu::Help);
+        break;
     case Start::Board:
         click(windows.flow.form2(), MainMenu::Play);
+        break;
+    case Start::BoardScrolled:
+        reach(windows, Start::Board);
+        for (int step = 0; step < 3; ++step)
+            click(windows.flow.form1(), boardtest::ArrowDownPoint);
         break;
     case Start::BoardWithWinningRow:
         reach(windows, Start::Board);
@@ -300,6 +350,140 @@ void WindowFlowTest::exitEndsTheEventLoopWithStatusZero()
     connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(1); });
     stuck.start(1000);
     QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+Outcome WindowFlowTest::outcome(Windows &windows) const
+{
+    Outcome seen;
+    const QList<QWidget *> visible = visibleWindows();
+    if (visible.size() == 1)
+        seen.window = QString::fromLatin1(visible.constFirst()->metaObject()->className());
+    seen.languageFrame = languageFrameOpen(windows.flow.form2());
+    if (windowExists<Form1>()) {
+        seen.boardRow = windows.flow.form1().game().currentRow();
+        seen.boardOffset = boardtest::scrollOffset(windows.flow.form1());
+    }
+    seen.handedOver = m_handedOver;
+    seen.ends = windows.ends;
+    return seen;
+}
+
+void WindowFlowTest::gestureCountsAsItsClicks_data()
+{
+    QTest::addColumn<Start>("start");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<Gesture>("gesture");
+    // How many clicks the gesture counts as: a double-click counts twice where the control
+    // it began on is still there for its second press.
+    QTest::addColumn<int>("clicks");
+
+    struct Control
+    {
+        const char *name;
+        Start start;
+        QPoint at;
+        int doubleClickCounts;
+    };
+    const Control controls[] = {
+        {"menu: Play", Start::MainMenu, MainMenu::Play, 1},
+        {"menu: Exit", Start::MainMenu, MainMenu::Exit, 2},
+        {"menu: credit line", Start::MainMenu, MainMenu::CreditLine, 1},
+        // The open frame's Cancel strip covers the lower part of "Help", the frame itself
+        // its upper edge.
+        {"menu: Help", Start::MainMenu, MainMenu::Help, 1},
+        {"menu: Help, upper edge", Start::MainMenu, QPoint(204, 219), 1},
+        {"frame: Česky", Start::LanguageFrame, MainMenu::Czech, 1},
+        {"frame: English", Start::LanguageFrame, MainMenu::English, 1},
+        {"frame: Cancel", Start::LanguageFrame, MainMenu::Cancel, 1},
+        {"About: OK", Start::About, About::Ok, 1},
+        {"About: contact address", Start::About, About::ContactAddress, 2},
+        {"result: Main menu", Start::Result, Result::MainMenu, 1},
+        {"result: New game", Start::Result, Result::NewGame, 1},
+        {"board: Main menu", Start::Board, boardtest::MainMenuPoint, 1},
+        {"board: New game", Start::BoardScrolled, boardtest::NewGamePoint, 2},
+        {"board: Move correct pieces", Start::Board, boardtest::MoveCorrectPiecesPoint, 2},
+        {"board: arrow up", Start::BoardScrolled, boardtest::ArrowUpPoint, 2},
+        {"board: arrow down", Start::Board, boardtest::ArrowDownPoint, 2},
+        {"board: Help Czech", Start::Board, boardtest::HelpCzechPoint, 2},
+        {"board: Help English", Start::Board, boardtest::HelpEnglishPoint, 2},
+        {"board: OK on a missing row", Start::BoardWithMissingRow, boardtest::OkPoint, 1},
+        {"board: OK on a winning row", Start::BoardWithWinningRow, boardtest::OkPoint, 1},
+    };
+    const struct
+    {
+        const char *name;
+        Gesture gesture;
+    } gestures[] = {
+        {"click", Gesture::Click},
+        {"double-click", Gesture::DoubleClick},
+        {"press only", Gesture::PressOnly},
+        {"right click", Gesture::RightClick},
+        {"middle click", Gesture::MiddleClick},
+        {"press dragged off", Gesture::DragOff},
+    };
+    for (const Control &control : controls) {
+        for (const auto &gesture : gestures) {
+            const int clicks = gesture.gesture == Gesture::Click ? 1
+                    : gesture.gesture == Gesture::DoubleClick    ? control.doubleClickCounts
+                                                                 : 0;
+            QTest::addRow("%s, %s", control.name, gesture.name)
+                    << control.start << control.at << gesture.gesture << clicks;
+        }
+    }
+}
+
+// Each gesture leaves exactly what its count of plain clicks leaves, on a second set of
+// windows brought to the same place.
+void WindowFlowTest::gestureCountsAsItsClicks()
+{
+    QFETCH(Start, start);
+    QFETCH(QPoint, at);
+    QFETCH(Gesture, gesture);
+    QFETCH(int, clicks);
+
+    Outcome expected;
+    {
+        Windows windows(std::make_unique<FixedCode>(Code));
+        reach(windows, start);
+        QWidget &window = *visibleWindows().constFirst();
+        m_handedOver.clear();
+        for (int n = 0; n < clicks; ++n)
+            click(window, at);
+        expected = outcome(windows);
+    }
+
+    Windows windows(std::make_unique<FixedCode>(Code));
+    reach(windows, start);
+    QWindow *window = visibleWindows().constFirst()->windowHandle();
+    m_handedOver.clear();
+    const QPoint off(1, 1);
+    switch (gesture) {
+    case Gesture::Click:
+        QTest::mouseClick(window, Qt::LeftButton, {}, at);
+        break;
+    case Gesture::DoubleClick:
+        doubleClickAt(window->mapToGlobal(at));
+        break;
+    case Gesture::PressOnly:
+        QTest::mousePress(window, Qt::LeftButton, {}, at);
+        break;
+    case Gesture::RightClick:
+        QTest::mouseClick(window, Qt::RightButton, {}, at);
+        break;
+    case Gesture::MiddleClick:
+        QTest::mouseClick(window, Qt::MiddleButton, {}, at);
+        break;
+    case Gesture::DragOff:
+        QTest::mousePress(window, Qt::LeftButton, {}, at);
+        QTest::mouseMove(window, off);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, off);
+        break;
+    }
+    const Outcome seen = outcome(windows);
+    if (gesture == Gesture::PressOnly) // let go where no control lies
+        QTest::mouseRelease(window, Qt::LeftButton, {}, off);
+
+    QCOMPARE(seen, expected);
 }
 
 QTEST_MAIN(WindowFlowTest)

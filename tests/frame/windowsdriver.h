@@ -39,6 +39,26 @@ inline void click(QWidget &window, QPoint at)
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, at);
 }
 
+// A double-click of the left button at a point of the screen, as the desktop delivers
+// it: each press goes to the window that is on screen under the pointer at that moment,
+// the second within the double-click interval of the first.
+inline void doubleClickAt(QPoint global)
+{
+    for (int press = 0; press < 2; ++press) {
+        QTest::lastMouseTimestamp += 1;
+        QWindow *window = QGuiApplication::topLevelAt(global);
+        if (!window)
+            continue;
+        const QPointF local = window->mapFromGlobal(global);
+        qt_handleMouseEvent(window, local, global, Qt::LeftButton, Qt::LeftButton,
+                            QEvent::MouseButtonPress, {}, QTest::lastMouseTimestamp);
+        qt_handleMouseEvent(window, local, global, Qt::NoButton, Qt::LeftButton,
+                            QEvent::MouseButtonRelease, {}, QTest::lastMouseTimestamp);
+        QCoreApplication::processEvents();
+    }
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+}
+
 // The windows on screen, without creating any that does not exist yet.
 inline QList<QWidget *> visibleWindows()
 {

@@ -1,0 +1,30 @@
+// Code Pelmar: which control a press belongs to.
+#include "pressowner.h"
+
+#include <QMouseEvent>
+#include <QPointer>
+#include <QWidget>
+
+namespace PressOwner {
+
+namespace {
+// The control that took the latest press; a refused double-click press leaves none.
+QPointer<QWidget> owner;
+} // namespace
+
+bool take(QWidget *control, const QMouseEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick && owner != control) {
+        owner = nullptr;
+        return false;
+    }
+    owner = control;
+    return true;
+}
+
+bool owns(const QWidget *control)
+{
+    return owner == control;
+}
+
+} // namespace PressOwner
