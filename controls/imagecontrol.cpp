@@ -6,8 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-ImageControl::ImageControl(QWidget *parent, const QRect &geometry, const QPixmap &picture,
-                           Fit fit, Border border)
+ImageControl::ImageControl(QWidget *parent, const QRect &geometry, const QPixmap &picture, Fit fit,
+                           Border border)
     : QWidget(parent)
     , m_picture(picture)
     , m_fit(fit)

@@ -28,8 +28,7 @@ float secondsSinceMidnight()
     // The game's one thread is the only user of the C library's shared result.
     const std::tm local = *std::localtime(&since1970);
     const double fraction = duration<double>(now - wholeSeconds).count();
-    return static_cast<float>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec
-                              + fraction);
+    return static_cast<float>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec + fraction);
 }
 
 ClockSeededRandom::ClockSeededRandom(Clock clock)

@@ -1,6 +1,7 @@
 // Code Pelmar: the board window as the player sees it, and which control takes a press.
 #include "boarddriver.h"
 
+#include <QLabel>
 #include <QScreen>
 
 using namespace boardtest;
@@ -11,6 +12,8 @@ class BoardLayoutTest : public QObject
 
 private slots:
     void windowItself();
+    void labelsAsDesigned_data();
+    void labelsAsDesigned();
     void pressGoesToTopmostControl_data();
     void pressGoesToTopmostControl();
     void groundsAndOutlines_data();
@@ -31,6 +34,81 @@ void BoardLayoutTest::windowItself()
     const QPoint offCentre
         = form->frameGeometry().center() - form->screen()->availableGeometry().center();
     QVERIFY2(offCentre.manhattanLength() <= 1, "first shown centred on the screen");
+}
+
+void BoardLayoutTest::labelsAsDesigned_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixelSize"); // the point size at 96 dpi
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<Qt::Alignment>("alignment");
+
+    const QColor buttonText = QPalette().color(QPalette::ButtonText);
+    const QColor yellow(255, 255, 0);
+    const QColor white(Qt::white);
+    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
+    QTest::newRow("first row number") << "Label1(0)"
+                                      << "1"
+                                      << "Comic Sans MS" << 27 << true << buttonText << centred;
+    QTest::newRow("last row number") << "Label1(9)"
+                                     << "10"
+                                     << "Comic Sans MS" << 27 << true << buttonText << centred;
+    QTest::newRow("legend: Incorrect") << "Label3(0)"
+                                       << "Incorrect"
+                                       << "MS Sans Serif" << 11 << false << white << centred;
+    QTest::newRow("legend: Correct") << "Label3(1)"
+                                     << "Correct"
+                                     << "MS Sans Serif" << 11 << false << white << centred;
+    QTest::newRow("legend: Elsewhere") << "Label3(2)"
+                                       << "Elsewhere"
+                                       << "MS Sans Serif" << 11 << false << white << centred;
+    QTest::newRow("palette caption") << "Label2"
+                                     << "Pelmar's menu"
+                                     << "MS Sans Serif" << 11 << false << white << centred;
+    QTest::newRow("Help Czech") << "Label4(0)"
+                                << "Help Czech"
+                                << "MS Sans Serif" << 16 << true << yellow << left;
+    QTest::newRow("Help English") << "Label4(1)"
+                                  << "Help English"
+                                  << "MS Sans Serif" << 16 << true << yellow << left;
+}
+
+void BoardLayoutTest::labelsAsDesigned()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, family);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+    QFETCH(QColor, colour);
+    QFETCH(Qt::Alignment, alignment);
+    auto form = startedBoard();
+    auto *label = control<QLabel>(*form, name);
+
+    QCOMPARE(label->text(), caption);
+    QCOMPARE(label->font().family(), family);
+    QCOMPARE(label->font().pixelSize(), pixelSize);
+    QCOMPARE(label->font().bold(), bold);
+    QCOMPARE(label->palette().color(QPalette::WindowText), colour);
+    QCOMPARE(label->alignment(), alignment);
+    // The caption is drawn in its colour: small captions are smoothed, so their strokes
+    // come near it.
+    const QImage shown
+        = screen(*form).copy(QRect(label->mapTo(form.get(), QPoint()), label->size()));
+    const auto nearColour = [&colour](QColor pixel) {
+        return qAbs(pixel.red() - colour.red()) < 48 && qAbs(pixel.green() - colour.green()) < 48
+            && qAbs(pixel.blue() - colour.blue()) < 48;
+    };
+    bool inked = false;
+    for (int y = 0; y < shown.height() && !inked; ++y) {
+        for (int x = 0; x < shown.width() && !inked; ++x)
+            inked = nearColour(shown.pixelColor(x, y));
+    }
+    QVERIFY(inked);
 }
 
 void BoardLayoutTest::pressGoesToTopmostControl_data()

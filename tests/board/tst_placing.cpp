@@ -57,8 +57,7 @@ void PlacingTest::pressPlacesIntoOwnHole()
 
     // The hole shows its piece while the button is still down.
     const HeldPress press(
-            *form, onMug ? mugTopLeft(*form, index) + QPoint(2, 10) : holePoint(*form, index),
-            button);
+        *form, onMug ? mugTopLeft(*form, index) + QPoint(2, 10) : holePoint(*form, index), button);
 
     const int column = index + 1;
     for (int c = 1; c <= model::Columns; ++c)

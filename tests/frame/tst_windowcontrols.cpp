@@ -49,6 +49,8 @@ private slots:
     void init();
     void cleanup();
 
+    void windowItself_data();
+    void windowItself();
     void mainMenuPress_data();
     void mainMenuPress();
     void languageFrameCoversThePictures();
@@ -70,6 +72,38 @@ void WindowControlsTest::init()
 void WindowControlsTest::cleanup()
 {
     HyperLink::setOpener(m_desktopOpener);
+}
+
+void WindowControlsTest::windowItself_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QSize>("size");
+
+    QTest::newRow("main menu") << "Form2"
+                               << "Code Pelmar  Main Menu" << QSize(408, 260);
+    QTest::newRow("About") << "Form3"
+                           << "Code Pelmar  About" << QSize(643, 433);
+    QTest::newRow("result") << "Form5"
+                            << "Code Pelmar  Congratulate" << QSize(181, 167);
+}
+
+void WindowControlsTest::windowItself()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, title);
+    QFETCH(QSize, size);
+    Windows windows(std::make_unique<FixedCode>(boardtest::Row {1, 2, 3, 4}));
+    WindowFlow &flow = windows.flow;
+    QWidget *shown = window == QLatin1String("Form2") ? static_cast<QWidget *>(&flow.form2())
+        : window == QLatin1String("Form3")            ? static_cast<QWidget *>(&flow.form3())
+                                                      : static_cast<QWidget *>(&flow.form5());
+
+    QCOMPARE(shown->windowTitle(), title);
+    QCOMPARE(shown->size(), size);
+    QVERIFY(shown->windowFlags().testFlag(Qt::FramelessWindowHint));
+    // No icon of its own: the task bar shows the program's.
+    QVERIFY(!shown->testAttribute(Qt::WA_SetWindowIcon));
 }
 
 void WindowControlsTest::mainMenuPress_data()

@@ -65,13 +65,14 @@ struct Outcome
 
 char *toString(const Outcome &outcome)
 {
-    return QTest::toString(QStringLiteral("%1, frame %2, row %3, offset %4, ends %5, handed over [%6]")
-                                   .arg(outcome.window)
-                                   .arg(outcome.languageFrame)
-                                   .arg(outcome.boardRow)
-                                   .arg(outcome.boardOffset)
-                                   .arg(outcome.ends)
-                                   .arg(outcome.handedOver.join(QLatin1String(", "))));
+    return QTest::toString(
+        QStringLiteral("%1, frame %2, row %3, offset %4, ends %5, handed over [%6]")
+            .arg(outcome.window)
+            .arg(outcome.languageFrame)
+            .arg(outcome.boardRow)
+            .arg(outcome.boardOffset)
+            .arg(outcome.ends)
+            .arg(outcome.handedOver.join(QLatin1String(", "))));
 }
 
 } // namespace
@@ -110,8 +111,8 @@ private:
 void WindowFlowTest::initTestCase()
 {
     // Help links must not reach a desktop.
-    m_desktopOpener =
-            HyperLink::setOpener([this](const QUrl &url) { m_handedOver << url.toString(); });
+    m_desktopOpener
+        = HyperLink::setOpener([this](const QUrl &url) { m_handedOver << url.toString(); });
 }
 
 void WindowFlowTest::cleanupTestCase()
@@ -424,10 +425,10 @@ void WindowFlowTest::gestureCountsAsItsClicks_data()
     for (const Control &control : controls) {
         for (const auto &gesture : gestures) {
             const int clicks = gesture.gesture == Gesture::Click ? 1
-                    : gesture.gesture == Gesture::DoubleClick    ? control.doubleClickCounts
+                : gesture.gesture == Gesture::DoubleClick        ? control.doubleClickCounts
                                                                  : 0;
             QTest::addRow("%s, %s", control.name, gesture.name)
-                    << control.start << control.at << gesture.gesture << clicks;
+                << control.start << control.at << gesture.gesture << clicks;
         }
     }
 }
