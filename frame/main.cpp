@@ -1,4 +1,5 @@
 // Code Pelmar: start-up.
+#include "commandline.h"
 #include "missingdisplay.h"
 #include "windowflow.h"
 
@@ -6,11 +7,16 @@
 
 int main(int argc, char *argv[])
 {
+    QApplication::setApplicationName(QStringLiteral("Code Pelmar"));
+    QApplication::setApplicationVersion(QStringLiteral(CODE_PELMAR_VERSION));
+
+    // Answered before the application object exists, so that "--help" needs no display.
+    if (const std::optional<int> status = answerCommandLine(argc, argv))
+        return *status;
+
     const QtMessageHandler standardHandler = qInstallMessageHandler(reportMissingDisplay);
     QApplication app(argc, argv);
     qInstallMessageHandler(standardHandler);
-    QApplication::setApplicationName(QStringLiteral("Code Pelmar"));
-    QApplication::setApplicationVersion(QStringLiteral(CODE_PELMAR_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(CODE_PELMAR_DESKTOP_ID));
 
     WindowFlow windows;
