@@ -161,7 +161,9 @@ void WindowFlowTest::startUpShowsOnlyTheCentredMainMenu()
     Form2 &menu = windows.flow.form2();
 
     QCOMPARE(visibleWindows(), QList<QWidget *> {&menu});
-    QCOMPARE(menu.frameGeometry().center(), menu.screen()->availableGeometry().center());
+    // A Wayland client cannot place its own windows: there the compositor does.
+    if (QGuiApplication::platformName() != QLatin1String("wayland"))
+        QCOMPARE(menu.frameGeometry().center(), menu.screen()->availableGeometry().center());
     QVERIFY(!windowExists<Form1>());
     QVERIFY(!languageFrameOpen(menu));
 }
