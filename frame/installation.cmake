@@ -1,9 +1,12 @@
 # Installation and the Debian package. The game lies in a folder of its own with its Help
-# folder beside it, where it looks for the help documents; a link on the path starts it.
+# folder beside it, where it looks for the help documents; a link among the games on the
+# path starts it.
 include(GNUInstallDirs)
 
 set(CODE_PELMAR_LAUNCHER codepelmar)
-set(programFolder lib/codepelmar)
+set(CODE_PELMAR_GAMES_DIR games CACHE STRING
+    "Where the launcher goes, under the prefix: games, or bin for a prefix such as ~/.local")
+set(programFolder lib/games/codepelmar)
 
 install(TARGETS CodePelmar RUNTIME DESTINATION ${programFolder})
 install(FILES ${PROJECT_SOURCE_DIR}/Help/CodePelmarCzech.txt
@@ -12,32 +15,63 @@ install(FILES ${PROJECT_SOURCE_DIR}/Help/CodePelmarCzech.txt
 # The launcher: a relative link, so the installed tree can move as a whole.
 file(CREATE_LINK ../${programFolder}/CodePelmar ${CMAKE_CURRENT_BINARY_DIR}/${CODE_PELMAR_LAUNCHER}
     SYMBOLIC)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${CODE_PELMAR_LAUNCHER} DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${CODE_PELMAR_LAUNCHER}
+    DESTINATION ${CODE_PELMAR_GAMES_DIR})
 
 set(desktopEntry ${CMAKE_CURRENT_BINARY_DIR}/${CODE_PELMAR_DESKTOP_ID}.desktop)
 configure_file(codepelmar.desktop.in ${desktopEntry} @ONLY)
 install(FILES ${desktopEntry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
-foreach(size 16 32 48)
-    install(FILES ${PROJECT_SOURCE_DIR}/art/icons/AppIcon${size}.png
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+set(metainfo ${CMAKE_CURRENT_BINARY_DIR}/${CODE_PELMAR_DESKTOP_ID}.metainfo.xml)
+configure_file(codepelmar.metainfo.xml.in ${metainfo} @ONLY)
+install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# Every size of the icon that art/icons holds.
+file(GLOB icons CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/art/icons/AppIcon*.png)
+foreach(icon IN LISTS icons)
+    string(REGEX REPLACE ".*AppIcon([0-9]+)\\.png$" "\\1" size ${icon})
+    install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
         RENAME ${CODE_PELMAR_DESKTOP_ID}.png)
 endforeach()
+
+# The manual page and the changelog, compressed as Debian wants them: at the highest level,
+# without a name or time stamp in the header.
+find_program(GZIP gzip REQUIRED)
+function(compress_document source compressed)
+    add_custom_command(OUTPUT ${compressed}
+        COMMAND ${GZIP} -9n -c ${CMAKE_CURRENT_SOURCE_DIR}/${source} > ${compressed}
+        DEPENDS ${source} VERBATIM)
+endfunction()
+set(manualPage ${CMAKE_CURRENT_BINARY_DIR}/${CODE_PELMAR_LAUNCHER}.6.gz)
+set(changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
+compress_document(codepelmar.6 ${manualPage})
+compress_document(changelog ${changelog})
+add_custom_target(compressedDocuments ALL DEPENDS ${manualPage} ${changelog})
+install(FILES ${manualPage} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+include(debiancopyright.cmake)
+install(FILES ${changelog} ${debianCopyright}
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${CODE_PELMAR_LAUNCHER})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME codepelmar)
 set(CPACK_PACKAGE_VENDOR "${CODE_PELMAR_AUTHOR}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Code-breaking game with bottles")
+# Lines within the 80 columns that package tools show.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Find the hidden row of four bottles in ten tries: a mug beside each hole tells\
- whether its bottle is right, belongs elsewhere or is wrong.")
+    "Find the hidden row of four bottles in ten tries, with the mouse: a mug\n\
+beside each hole tells whether its bottle is right, belongs elsewhere or is\n\
+wrong. Help documents in Czech and English come with the game.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CODE_PELMAR_AUTHOR} <${CODE_PELMAR_CONTACT_ADDRESS}>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# The dependencies come from what the executable links; Qt's X11 plug-in ships in
-# libqt6gui6, which the executable links anyway.
+set(CPACK_STRIP_FILES ON)
+# The library dependencies come from what the executable links; Qt's X11 plug-in ships in
+# libqt6gui6, which the executable links anyway. The layout is measured with the metrics
+# of the two faces, so they are needed, not merely recommended.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The faces that stand in for the fonts the windows ask for.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-comic-neue, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comic-neue, fonts-liberation2")
+# Draws natively and sharply in a Wayland session.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 include(CPack)
