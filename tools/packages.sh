@@ -22,5 +22,7 @@ ensure_packages() {
 # faces that stand in for the fonts the windows ask for.
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev fonts-comic-neue fonts-liberation2 fonts-dejavu-core)
 
-# What the tests need besides: the desktop entry check and the Windows resource compiler.
-TEST_PACKAGES=(desktop-file-utils binutils-mingw-w64-x86-64 cpp)
+# What the tests need besides: the desktop entry check, the Windows resource compiler, the
+# Debian package's build and checks, and a headless Wayland compositor with Qt's plug-in.
+TEST_PACKAGES=(desktop-file-utils binutils-mingw-w64-x86-64 cpp dpkg-dev lintian appstream
+    weston qt6-wayland)
