@@ -1,5 +1,5 @@
-// Code Pelmar tests: prints the URLs that the two help commands hand to the desktop, one
-// a line, for the folder this program was started from.
+// Code Pelmar tests: prints the paths of the two help documents, then the URLs that the two
+// help commands hand to the desktop, one a line, for the folder this program was started from.
 #include "helpdocuments.h"
 #include "hyperlink.h"
 
@@ -10,6 +10,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
+    out << helpDocumentPath(HelpLanguage::Czech) << '\n'
+        << helpDocumentPath(HelpLanguage::English) << '\n';
     HyperLink::setOpener([&out](const QUrl &url) { out << url.toEncoded() << '\n'; });
     HyperLink::OpenDocument(helpDocumentPath(HelpLanguage::Czech));
     HyperLink::OpenDocument(helpDocumentPath(HelpLanguage::English));

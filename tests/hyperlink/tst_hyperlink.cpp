@@ -1,4 +1,5 @@
 // Code Pelmar: what the desktop is asked to open, and where the help documents are found.
+#include "helpdocuments.h"
 #include "hyperlink.h"
 
 #include <QDir>
@@ -6,6 +7,27 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+// A help document's path as the system writes paths: "C:\Games\Code Pelmar\Help\
+// CodePelmarCzech.txt" on Windows.
+QString helpPathIn(const QString &folder, const QString &fileName)
+{
+#ifdef Q_OS_WIN
+    return QDir::toNativeSeparators(folder) + QStringLiteral("\\Help\\") + fileName;
+#else
+    return folder + QStringLiteral("/Help/") + fileName;
+#endif
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
 
 class HyperLinkTest : public QObject
 {
@@ -16,6 +38,8 @@ private slots:
     void openDocumentHandsOverUrl();
     void helpPathsFollowTheProgramFolder_data();
     void helpPathsFollowTheProgramFolder();
+    void helpDocumentsLieBesideTheProgram_data();
+    void helpDocumentsLieBesideTheProgram();
 };
 
 void HyperLinkTest::openDocumentHandsOverUrl_data()
@@ -57,8 +81,14 @@ void HyperLinkTest::helpPathsFollowTheProgramFolder_data()
     QTest::newRow("build folder") << QString();
     QTest::newRow("spaces and Czech letters") << QStringLiteral("Hra Pelmar – žluťoučký kůň");
     // Were the path ever read by a shell, the command substitutions would leave files.
+#ifdef Q_OS_WIN
+    // Windows allows no double quotes in a name; cmd.exe would expand %PATH%.
     QTest::newRow("shell metacharacters")
-            << QStringLiteral("Pelmar's \"hra\"; $(touch ran) `touch ran2` & Čeština");
+        << QStringLiteral("Pelmar's hra; $(touch ran) `touch ran2` & %PATH% ^ Čeština");
+#else
+    QTest::newRow("shell metacharacters")
+        << QStringLiteral("Pelmar's \"hra\"; $(touch ran) `touch ran2` & Čeština");
+#endif
 }
 
 // The probe program prints what the two help commands hand over, from wherever it runs.
@@ -78,18 +108,48 @@ void HyperLinkTest::helpPathsFollowTheProgramFolder()
 
     QProcess probe;
     probe.setWorkingDirectory(temporary.path());
-    probe.start(program, {});
+    probe.start(program, {}, QIODevice::ReadOnly | QIODevice::Text);
     QVERIFY(probe.waitForFinished());
     QCOMPARE(probe.exitCode(), 0);
     QVERIFY(!QFile::exists(temporary.filePath(QStringLiteral("ran"))));
     QVERIFY(!QFile::exists(temporary.filePath(QStringLiteral("ran2"))));
-    const QList<QByteArray> urls = probe.readAllStandardOutput().split('\n');
+    const QList<QByteArray> lines = probe.readAllStandardOutput().split('\n');
 
-    QCOMPARE(urls.size(), 3);
-    QCOMPARE(QUrl::fromEncoded(urls[0]),
-             QUrl::fromLocalFile(folder + QStringLiteral("/Help/CodePelmarCzech.txt")));
-    QCOMPARE(QUrl::fromEncoded(urls[1]),
-             QUrl::fromLocalFile(folder + QStringLiteral("/Help/CodePelmarEnglish.txt")));
+    QCOMPARE(lines.size(), 5);
+    const QString czech = helpPathIn(folder, QStringLiteral("CodePelmarCzech.txt"));
+    const QString english = helpPathIn(folder, QStringLiteral("CodePelmarEnglish.txt"));
+    QCOMPARE(QString::fromUtf8(lines[0]), czech);
+    QCOMPARE(QString::fromUtf8(lines[1]), english);
+    QCOMPARE(QUrl::fromEncoded(lines[2]), QUrl::fromLocalFile(czech));
+    QCOMPARE(QUrl::fromEncoded(lines[3]), QUrl::fromLocalFile(english));
+}
+
+void HyperLinkTest::helpDocumentsLieBesideTheProgram_data()
+{
+    QTest::addColumn<HelpLanguage>("language");
+    QTest::addColumn<QString>("fileName");
+
+    QTest::newRow("Czech") << HelpLanguage::Czech << QStringLiteral("CodePelmarCzech.txt");
+    QTest::newRow("English") << HelpLanguage::English << QStringLiteral("CodePelmarEnglish.txt");
+}
+
+// The build lays the documents out beside the program from the one copy in Help/; on
+// Windows as its editors read them, in UTF-8 with a byte-order mark and CRLF line ends.
+void HyperLinkTest::helpDocumentsLieBesideTheProgram()
+{
+    QFETCH(HelpLanguage, language);
+    QFETCH(QString, fileName);
+    const QByteArray source = readFile(QStringLiteral(HELP_SOURCE_DIR "/") + fileName);
+    QVERIFY(!source.isEmpty());
+    QByteArray beside = readFile(helpDocumentPath(language));
+#ifdef Q_OS_WIN
+    QVERIFY(beside.startsWith("\xEF\xBB\xBF"));
+    beside.remove(0, 3);
+    QCOMPARE(beside.count("\r\n"), beside.count('\n'));
+    QCOMPARE(beside.count("\r\n"), source.count('\n'));
+    beside.replace("\r\n", "\n");
+#endif
+    QCOMPARE(beside, source);
 }
 
 QTEST_GUILESS_MAIN(HyperLinkTest)
