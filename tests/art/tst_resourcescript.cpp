@@ -1,7 +1,8 @@
 // Code Pelmar: the Windows executable's resource script, compiled with the MinGW resource
-// compiler, holds the icon group and the version record the executable must carry.
-#include <QProcess>
-#include <QTemporaryDir>
+// compiler, holds the icon group and the version record the executable must carry; a Windows
+// build checks the same in the resources read back out of the built executable.
+#include <QDir>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -28,7 +29,13 @@ struct Resource {
     QByteArray data;
 };
 
-// The resources of a compiled .res file, each named by number.
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The resources of a .res file compiled from the script, each named by number.
 QList<Resource> readResources(const QByteArray &res)
 {
     QList<Resource> resources;
@@ -46,6 +53,34 @@ QList<Resource> readResources(const QByteArray &res)
         at = alignedTo4(at + headerSize + dataSize);
     }
     return resources;
+}
+
+// The resources read out of the executable, one file <type>-<name>-<language>.bin each.
+QList<Resource> readResourceFolder(const QString &path)
+{
+    QList<Resource> resources;
+    const QDir folder(path);
+    for (const QString &name : folder.entryList({QStringLiteral("*.bin")}, QDir::Files)) {
+        const QStringList numbers = name.chopped(4).split(QLatin1Char('-'));
+        if (numbers.size() != 3)
+            continue;
+        resources.append({numbers[0].toInt(), numbers[1].toInt(), numbers[2].toInt(),
+                          readFile(folder.filePath(name))});
+    }
+    return resources;
+}
+
+// The icon file that the script's ICON statement for icon group 1 names.
+QString scriptIconFile()
+{
+    const QString script = QString::fromUtf8(readFile(QStringLiteral(RESOURCE_SCRIPT)));
+    const QRegularExpressionMatch icon
+        = QRegularExpression(QStringLiteral("^\\s*1\\s+ICON\\s+\"([^\"]+)\""),
+                             QRegularExpression::MultilineOption)
+              .match(script);
+    return icon.hasMatch()
+        ? QFileInfo(QStringLiteral(RESOURCE_SCRIPT)).dir().filePath(icon.captured(1))
+        : QString();
 }
 
 QByteArray utf16(const QString &text)
@@ -66,8 +101,12 @@ QString versionString(const QByteArray &record, const QString &key)
     return value;
 }
 
+const int iconType = 3;
 const int iconGroupType = 14;
 const int versionType = 16;
+
+const char *const scriptSource = "resource script";
+const char *const executableSource = "executable";
 
 } // namespace
 
@@ -77,33 +116,44 @@ class ResourceScriptTest : public QObject
 
 private slots:
     void initTestCase();
+    void iconGroupHoldsTheThreeIconImages_data() { addSources(); }
     void iconGroupHoldsTheThreeIconImages();
+    void iconImagesAreTheScriptsIconFile_data() { addSources(); }
+    void iconImagesAreTheScriptsIconFile();
+    void versionRecordSaysVersionOne_data() { addSources(); }
     void versionRecordSaysVersionOne();
 
 private:
-    Resource find(int type) const;
-    QList<Resource> m_resources;
+    void addSources();
+    Resource find(int type, int name = -1) const;
+    QMap<QString, QList<Resource>> m_sources;
 };
 
 void ResourceScriptTest::initTestCase()
 {
-    if (QStringLiteral(WINDRES).isEmpty())
+    if (QStringLiteral(SCRIPT_RESOURCES).isEmpty())
         QSKIP("x86_64-w64-mingw32-windres (binutils-mingw-w64-x86-64) is not installed");
-    QTemporaryDir dir;
-    const QString res = dir.filePath("CodePelmar.res");
-    QProcess windres;
-    windres.start(WINDRES, {"--preprocessor=cpp", "-O", "res", RESOURCE_SCRIPT, "-o", res});
-    QVERIFY(windres.waitForFinished());
-    QVERIFY2(windres.exitCode() == 0, windres.readAllStandardError().constData());
-    QFile file(res);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    m_resources = readResources(file.readAll());
+    m_sources[scriptSource] = readResources(readFile(QStringLiteral(SCRIPT_RESOURCES)));
+    QVERIFY(!m_sources[scriptSource].isEmpty());
+#ifdef EXECUTABLE_RESOURCES
+    m_sources[executableSource] = readResourceFolder(QStringLiteral(EXECUTABLE_RESOURCES));
+    QVERIFY(!m_sources[executableSource].isEmpty());
+#endif
 }
 
-Resource ResourceScriptTest::find(int type) const
+void ResourceScriptTest::addSources()
 {
-    for (const Resource &r : m_resources)
-        if (r.type == type)
+    QTest::addColumn<QString>("source");
+    for (const QString &source : m_sources.keys())
+        QTest::newRow(qPrintable(source)) << source;
+}
+
+// The first resource of that type, and of that name if one is given, in the row's source.
+Resource ResourceScriptTest::find(int type, int name) const
+{
+    QFETCH(QString, source);
+    for (const Resource &r : m_sources.value(source))
+        if (r.type == type && (name < 0 || r.name == name))
             return r;
     return {};
 }
@@ -124,6 +174,25 @@ void ResourceScriptTest::iconGroupHoldsTheThreeIconImages()
         QCOMPARE(le16(group.data, entry + 4), quint16(1));  // planes
         QCOMPARE(le16(group.data, entry + 6), quint16(24)); // bits per pixel
         QCOMPARE(le32(group.data, entry + 8), dataBytes[i]);
+    }
+}
+
+// Each image of the group is the image of the icon file in its place, byte for byte.
+void ResourceScriptTest::iconImagesAreTheScriptsIconFile()
+{
+    const QString iconFile = scriptIconFile();
+    QVERIFY2(!iconFile.isEmpty(), "the script names no file for icon group 1");
+    const QByteArray ico = readFile(iconFile);
+    QVERIFY2(ico.size() > 6, qPrintable(iconFile));
+    const QByteArray group = find(iconGroupType, 1).data;
+    QVERIFY(group.size() >= 6);
+    QCOMPARE(le16(group, 4), le16(ico, 4));
+    for (int i = 0; i < le16(group, 4); ++i) {
+        const qsizetype groupEntry = 6 + 14 * i;
+        const qsizetype fileEntry = 6 + 16 * i;
+        QCOMPARE(group.mid(groupEntry, 12), ico.mid(fileEntry, 12));
+        const Resource image = find(iconType, le16(group, groupEntry + 12));
+        QCOMPARE(image.data, ico.mid(le32(ico, fileEntry + 12), le32(ico, fileEntry + 8)));
     }
 }
 
