@@ -26,3 +26,13 @@ BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev fonts-comic-neue fonts-libera
 # Debian package's build and checks, and a headless Wayland compositor with Qt's plug-in.
 TEST_PACKAGES=(desktop-file-utils binutils-mingw-w64-x86-64 cpp dpkg-dev lintian appstream
     weston qt6-wayland)
+
+# What tools/windows needs to build Qt for Windows and the game with it: the MinGW-w64
+# compilers, Debian's source tools for Qt's source package, NSIS for the installer and the
+# resource reader the tests check the executable with.
+WINDOWS_BUILD_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
+                        binutils-mingw-w64-x86-64 dpkg-dev perl nsis icoutils)
+
+# What tools/windows test needs besides: Wine, and a display with a pointer to drive and a
+# camera for the real windows.
+WINDOWS_TEST_PACKAGES=(wine64 xvfb xauth xdotool imagemagick)

@@ -82,6 +82,9 @@ void SurroundingsTest::noDisplayIsSaidInOneLine_data()
 
 void SurroundingsTest::noDisplayIsSaidInOneLine()
 {
+#ifdef Q_OS_WIN
+    QSKIP("A Windows session always has its desktop to show the windows on");
+#endif
     QFETCH(QString, display);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Code Pelmar tests: the Windows installer under Wine, run silently as an administrator's
+# deployment would. It puts the game with its Help folder into Program Files, a Start-menu
+# shortcut to it and an uninstaller entry among the installed programs; the uninstaller
+# takes all of that away again.
+#
+#     wineinstaller.sh <CodePelmar-…-setup.exe> <Wine command…>
+set -euo pipefail
+installer=$1
+shift
+wine=("$@")
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+unix_path() {
+    "${wine[@]}" winepath -u "$1" | tr -d '\r'
+}
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\CodePelmar'
+registered() {
+    "${wine[@]}" reg query "$uninstall_key" /v "$1" >/dev/null 2>&1
+}
+
+folder=$(unix_path 'C:\Program Files\Code Pelmar')
+shortcut=$(unix_path 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Code Pelmar.lnk')
+[ ! -e "$folder" ] && [ ! -e "$shortcut" ] && ! registered DisplayName \
+    || fail "Code Pelmar is installed already: uninstall it first"
+
+"${wine[@]}" "$installer" /S || fail "the installer ended with status $?"
+for file in CodePelmar.exe Uninstall.exe Help/CodePelmarCzech.txt Help/CodePelmarEnglish.txt; do
+    [ -f "$folder/$file" ] || fail "$file is missing from $folder"
+done
+[ "$(ls "$folder" | wc -l)" -eq 3 ] || fail "unexpected files in $folder: $(ls "$folder")"
+[ -f "$shortcut" ] || fail "no Start-menu shortcut"
+# The shortcut's target, and its icon, is the installed executable.
+texts=$(strings -a "$shortcut"; strings -a -el "$shortcut")
+grep -qF 'C:\Program Files\Code Pelmar\CodePelmar.exe' <<<"$texts" \
+    || fail "the shortcut leads elsewhere than the installed game"
+for value in DisplayName DisplayVersion DisplayIcon Publisher UninstallString; do
+    registered "$value" || fail "the uninstaller entry has no $value"
+done
+
+"${wine[@]}" "$folder/Uninstall.exe" /S || fail "the uninstaller ended with status $?"
+# The uninstaller goes on from a copy of itself, so that it can remove the original.
+for _ in $(seq 600); do
+    [ ! -e "$folder" ] && ! registered DisplayName && break
+    sleep 0.1
+done
+[ ! -e "$folder" ] || fail "left behind: $(find "$folder")"
+[ ! -e "$shortcut" ] || fail "the Start-menu shortcut was left behind"
+! registered DisplayName || fail "the uninstaller entry was left behind"
+echo "PASS: installed into Program Files with shortcut and uninstaller entry, and removed"

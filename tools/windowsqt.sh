@@ -1,0 +1,141 @@
+# Code Pelmar: Qt for Windows, built once from Debian's own qtbase source into a cache folder
+# outside the tree and reused afterwards. Sourced by tools/windows.
+#
+# The system's Qt of the same version serves as the host tools (moc, rcc, uic), so only the
+# Windows libraries and plugins are built: static, without the modules the game leaves unused.
+
+windows_qt_version() {
+    dpkg-query -W -f='${Version}' qt6-base-dev
+}
+
+# Writes a deb-src entry for every deb entry of the machine's own apt sources, so the source
+# comes from wherever this machine takes its binary packages.
+windows_qt_write_deb_src() {
+    local out=$1
+    local file
+    : >"$out"
+    for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+        [ -f "$file" ] && sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$file" >>"$out"
+    done
+    for file in /etc/apt/sources.list.d/*.sources; do
+        [ -f "$file" ] || continue
+        awk 'BEGIN { RS = ""; ORS = "\n\n" }
+             /(^|\n)Types:[^\n]*[[:space:]]deb([[:space:]]|$)/ && !/(^|\n)Enabled:[[:space:]]*no/ {
+                 sub(/(^|\n)Types:[^\n]*/, "\nTypes: deb-src")
+                 sub(/^\n/, "")
+                 print
+             }' "$file" >>"${out%.list}.sources"
+    done
+}
+
+# Fetches and unpacks the qt6-base source package of the host Qt's exact version, through an
+# apt configuration of its own, so the machine's apt lists stay as they were.
+windows_qt_fetch_source() {
+    local cache=$1 version=$2
+    local apt=$cache/apt
+    mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$apt/cache/archives/partial"
+    windows_qt_write_deb_src "$apt/sources.list.d/deb-src.list" || return 1
+    local options=(-o Dir::Etc::SourceList=/dev/null
+                   -o Dir::Etc::SourceParts="$apt/sources.list.d"
+                   -o Dir::State::Lists="$apt/lists"
+                   -o Dir::Cache="$apt/cache")
+    apt-get "${options[@]}" update -q || return 1
+    rm -rf "$cache/source"
+    mkdir -p "$cache/source"
+    (cd "$cache/source" && apt-get "${options[@]}" source -q "qt6-base=$version")
+}
+
+windows_qt_configure_options() {
+    local prefix=$1 toolchain=$2
+    local multiarch
+    multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+    printf '%s\n' \
+        -G Ninja \
+        -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_INSTALL_PREFIX="$prefix" \
+        -DQT_HOST_PATH=/usr \
+        -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" \
+        -DBUILD_SHARED_LIBS=OFF \
+        -DQT_BUILD_EXAMPLES=OFF \
+        -DQT_BUILD_TESTS=OFF \
+        -DFEATURE_system_zlib=OFF \
+        -DFEATURE_system_png=OFF \
+        -DFEATURE_system_jpeg=OFF \
+        -DFEATURE_system_pcre2=OFF \
+        -DFEATURE_system_freetype=OFF \
+        -DFEATURE_system_harfbuzz=OFF \
+        -DFEATURE_freetype=ON \
+        -DFEATURE_harfbuzz=ON \
+        -DFEATURE_png=ON \
+        -DFEATURE_jpeg=ON \
+        -DFEATURE_gif=ON \
+        -DFEATURE_ico=ON \
+        -DFEATURE_sql=OFF \
+        -DFEATURE_network=OFF \
+        -DFEATURE_dbus=OFF \
+        -DFEATURE_printsupport=OFF \
+        -DFEATURE_concurrent=OFF \
+        -DFEATURE_xml=OFF \
+        -DFEATURE_vulkan=OFF \
+        -DFEATURE_opengl=OFF \
+        -DFEATURE_dynamicgl=OFF \
+        -DFEATURE_tabletevent=OFF
+}
+
+# Prints the prefix of a Qt for Windows matching the host Qt, building it first when the cache
+# has none built with the present options. The build's log stays beside it in the cache.
+windows_qt_prefix() {
+    local toolchain=$1
+    local version
+    version=$(windows_qt_version)
+    local cache=${XDG_CACHE_HOME:-$HOME/.cache}/codepelmar/qt-${version%%+*}-mingw-w64
+    local prefix=$cache/prefix
+    mkdir -p "$cache"
+
+    # Qt's installed CMake files name the toolchain they were built with: a copy in the cache
+    # keeps them working wherever the tree that holds the original goes.
+    local cached_toolchain=$cache/mingw-w64-x86_64.cmake
+    local options
+    options=$(windows_qt_configure_options "$prefix" "$cached_toolchain")
+    local recipe
+    recipe=$(printf '%s\n%s\n' "$version" "$options" | cat - "$toolchain" | sha256sum | cut -d' ' -f1)
+    if [ "$(cat "$cache/built" 2>/dev/null)" = "$recipe" ]; then
+        echo "$prefix"
+        return
+    fi
+
+    local log=$cache/build.log
+    echo "Building Qt $version for Windows once, into $cache (log: $log)" >&2
+    windows_qt_build "$cache" "$version" "$toolchain" "$options" >"$log" 2>&1 || {
+        echo "Building Qt for Windows failed; the end of $log:" >&2
+        tail -n 30 "$log" >&2
+        return 1
+    }
+    echo "$recipe" >"$cache/built"
+    echo "$prefix"
+}
+
+# Each step checks its own outcome: the caller collects the output in the log.
+windows_qt_build() {
+    local cache=$1 version=$2 toolchain=$3 options=$4
+    local prefix=$cache/prefix
+    echo "start $(date -u +%FT%TZ)"
+    rm -f "$cache/built"
+    if [ -z "$(find "$cache/source" -mindepth 2 -maxdepth 2 -name CMakeLists.txt 2>/dev/null)" ]; then
+        windows_qt_fetch_source "$cache" "$version" || return 1
+    fi
+    local source
+    source=$(dirname "$(find "$cache/source" -mindepth 2 -maxdepth 2 -name CMakeLists.txt)")
+    cp "$toolchain" "$cache/mingw-w64-x86_64.cmake" || return 1
+    rm -rf "$cache/build" "$prefix"
+    local configure=()
+    mapfile -t configure <<<"$options"
+    cmake -S "$source" -B "$cache/build" "${configure[@]}" || return 1
+    echo "configured $(date -u +%FT%TZ)"
+    nice -n 10 cmake --build "$cache/build" -j2 || return 1
+    echo "built $(date -u +%FT%TZ)"
+    cmake --install "$cache/build" || return 1
+    rm -rf "$cache/build"
+    echo "end $(date -u +%FT%TZ)"
+}
