@@ -2,15 +2,16 @@
 # Code Pelmar tests: the game unpacked from its Windows zip, in real windows on Wine's own
 # windows platform, on the X display in DISPLAY (tools/windows test runs the tests under
 # xvfb-run). The main menu opens centred at 408×260 on the window green; Play hides it and
-# shows the 737×505 board, centred too; the close command that Windows' task bar sends (here
-# by Alt+F4) ends the program. Screenshots of both windows are left in the folder given, to
-# be looked at.
+# shows the 737×505 board, centred too, with the mug as its window icon; the close command
+# that Windows' task bar sends (here by Alt+F4) ends the program. Screenshots of both windows
+# are left in the folder given, to be looked at.
 #
-#     winewindows.sh <CodePelmar-…-win64.zip> <screenshot folder> <Wine command…>
+#     winewindows.sh <CodePelmar-…-win64.zip> <AppIcon32.png> <screenshot folder> <Wine command…>
 set -euo pipefail
 zip=$1
-shots=$2
-shift 2
+icon=$2
+shots=$3
+shift 3
 wine=("$@")
 
 work=$(mktemp -d)
@@ -69,8 +70,22 @@ expect_centred "Code Pelmar  Game" 737 505
     || fail "the main menu stayed on screen after Play"
 sleep 1
 import -window root "$shots/board.png"
+board=$(xdotool search --onlyvisible --name '^Code Pelmar  Game$' | head -n 1)
 
-xdotool key --window "$(xdotool search --onlyvisible --name '^Code Pelmar  Game$' | head -n 1)" alt+F4
+# The first image of the icon that Wine hands on to the X desktop, 32 px, as ARGB words,
+# against the icon's own: every opaque pixel the same, every other one clear.
+read -r -a words < <(xprop -id "$board" -notype -f _NET_WM_ICON 32c '=$0+\n' _NET_WM_ICON \
+    | sed 's/^_NET_WM_ICON=//; s/,/ /g')
+[ "${words[0]:-}" = 32 ] && [ "${words[1]:-}" = 32 ] && [ ${#words[@]} -ge 1026 ] \
+    || fail "the board's window icon has no 32 px image first"
+printf '%08x\n' "${words[@]:2:1024}" >"$work/shown"
+convert "$icon" -depth 8 RGBA:- | od -An -v -tu1 -w4 \
+    | awk '{ if ($4 == 255) printf "ff%02x%02x%02x\n", $1, $2, $3; else print "clear" }' >"$work/mug"
+mismatches=$(paste "$work/mug" "$work/shown" \
+    | awk '$1 == "clear" ? substr($2, 1, 2) != "00" : $1 != $2' | wc -l)
+[ "$mismatches" -eq 0 ] || fail "the board's window icon differs from the mug in $mismatches pixels"
+
+xdotool key --window "$board" alt+F4
 for _ in $(seq 300); do
     kill -0 "$game" 2>/dev/null || break
     sleep 0.1
