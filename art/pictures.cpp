@@ -1,11 +1,22 @@
 // Code Pelmar: the pictures every window shows, built into the executable.
 #include "pictures.h"
 
+#include <QGuiApplication>
+
 namespace Pictures {
 
 QPixmap pixmap(const QString &name)
 {
-    return QPixmap(QStringLiteral(":/pictures/") + name);
+    const QString path = QStringLiteral(":/pictures/") + name;
+    // Qt's image reader gives a picture named "<Name>@2x" a device pixel ratio of 2, so it
+    // paints into the same logical box as the 1x one. It is loaded only when a screen asks
+    // for more than one device pixel per logical pixel.
+    if (qGuiApp->devicePixelRatio() > 1) {
+        const QPixmap dense(path + QStringLiteral("@2x"));
+        if (!dense.isNull())
+            return dense;
+    }
+    return QPixmap(path);
 }
 
 // Built from the icon's PNG images rather than AppIcon.ico: Qt's icon reader ignores the

@@ -1,10 +1,10 @@
 // Code Pelmar: a control that shows one picture and answers presses and clicks.
 #include "imagecontrol.h"
 
+#include "picturepainter.h"
 #include "pressowner.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 
 ImageControl::ImageControl(QWidget *parent, const QRect &geometry, const QPixmap &picture, Fit fit,
                            Border border)
@@ -24,18 +24,24 @@ void ImageControl::setPicture(const QPixmap &picture)
 
 void ImageControl::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
-    QRect inside = rect();
-    if (m_border == Border::FlatSingle) {
-        painter.setPen(Qt::black);
-        painter.drawRect(inside.adjusted(0, 0, -1, -1));
-        inside.adjust(1, 1, -1, -1);
-    }
+    PicturePainter painter(this);
+    const QRect inside = m_border == Border::FlatSingle ? rect().adjusted(1, 1, -1, -1) : rect();
+    painter.save();
     painter.setClipRect(inside);
     if (m_fit == Fit::Stretch)
         painter.drawPixmap(inside, m_picture);
     else
         painter.drawPixmap(inside.topLeft(), m_picture);
+    painter.restore();
+    // The border goes on last, as four bands of one logical pixel: at fractional ratios
+    // the picture's edge must not paint over it.
+    if (m_border == Border::FlatSingle) {
+        const QRect all = rect();
+        for (const QRect &band :
+             {QRect(0, 0, all.width(), 1), QRect(0, all.height() - 1, all.width(), 1),
+              QRect(0, 0, 1, all.height()), QRect(all.width() - 1, 0, 1, all.height())})
+            painter.fillRect(band, Qt::black);
+    }
 }
 
 // Qt hands the second press of a double-click here too.

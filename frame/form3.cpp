@@ -7,12 +7,12 @@
 #include "imagecontrol.h"
 #include "labelcontrol.h"
 #include "picturebox.h"
+#include "picturepainter.h"
 #include "pictures.h"
 #include "stacking.h"
 #include "groundcolours.h"
 
 #include <QGuiApplication>
-#include <QPainter>
 
 Form3::Form3()
     : BorderlessWindow(QStringLiteral("Code Pelmar  About"), QSize(643, 433),
@@ -50,5 +50,5 @@ Form3::Form3()
 void Form3::paintEvent(QPaintEvent *)
 {
     // The photograph at its natural size from the top-left corner, never stretched.
-    QPainter(this).drawPixmap(0, 0, m_background);
+    PicturePainter(this).drawPixmap(0, 0, m_background);
 }

@@ -131,23 +131,31 @@ def bottle7(d):
     d.text("Maravelle", 0.08, 0.14, (160, 112, 40, 255), face=lambda s: serif("Italic", s))
 
 
+SKY_BLUE = (130, 195, 245, 255)
+
+
 def bottle8(d):
-    d.rect(0.08, 0.5, (150, 200, 240, 255))
-    for bottom, words in ((0.37, "BORAN"), (0.12, "TISKA")):
+    """Kind 8: a tall sky-blue paper label up into the shoulder, and a broad red stripe
+    round the blue cap, what tells it from kind 9 at a glance."""
+    d.rect(0.06, 0.58, SKY_BLUE)
+    for bottom, words in ((0.42, "BORAN"), (0.14, "TISKA")):
         d.rect(bottom, bottom + 0.09, RED)
         d.text(words, bottom + 0.01, bottom + 0.08, WHITE)
-    d.ellipse(0.38, 0.24, 0.62, 0.33, WHITE)
-    d.rect(0.94, 0.96, RED)
+    d.ellipse(0.38, 0.27, 0.62, 0.37, WHITE)
+    d.rect(0.925, 0.965, RED)
 
 
 def bottle9(d):
-    for bottom, words in ((0.4, "BORAN"), (0.12, "TISKA")):
-        d.rect(bottom, bottom + 0.09, RED)
-        d.text(words, bottom + 0.01, bottom + 0.08, WHITE)
-    d.ellipse(0.3, 0.24, 0.7, 0.37, (232, 226, 200, 255))
-    d.text("1904", 0.27, 0.34, (150, 60, 40, 255), left=0.38, right=0.62)
-    for bottom, colour in ((0.8, RED), (0.82, WHITE), (0.84, RED)):
-        d.rect(bottom, bottom + 0.02, colour)
+    """Kind 9: no paper label, the olive glass showing all round: two narrow red bands
+    printed on the glass, a large pale oval stamp between them, and a broad red-and-white
+    band round the neck."""
+    for bottom, words in ((0.44, "BORAN"), (0.1, "TISKA")):
+        d.rect(bottom, bottom + 0.075, RED)
+        d.text(words, bottom + 0.008, bottom + 0.067, WHITE)
+    d.ellipse(0.2, 0.2, 0.8, 0.41, (240, 234, 210, 255))
+    d.text("1904", 0.25, 0.36, (150, 60, 40, 255), left=0.34, right=0.66)
+    for i, colour in enumerate((RED, WHITE, RED, WHITE, RED)):
+        d.rect(0.78 + i * 0.018, 0.798 + i * 0.018, colour)
 
 
 def bottle10(d):
@@ -176,15 +184,23 @@ def mug(d):
 
 
 def ok_bottle(d):
-    """The blue bottle lying on its side: a gold-and-black patterned band and white slanting
-    script on its right part."""
-    for i in range(24):
-        colour = (214, 170, 50, 255) if i % 2 == 0 else (20, 20, 24, 255)
-        d.rect(0.18, 0.82, colour, left=0.62 + i * 0.006, right=0.626 + i * 0.006)
-    d.rect(0.18, 0.24, (214, 170, 50, 255), left=0.62, right=0.764)
-    d.rect(0.76, 0.82, (214, 170, 50, 255), left=0.62, right=0.764)
-    d.text("Azurea", 0.3, 0.7, WHITE, face=lambda s: serif("BoldItalic", s),
-           left=0.78, right=0.99, slant=14)
+    """The blue bottle lying on its side, neck to the left: a gold band chequered in black
+    and white slanting script on its right part, both clear of the bottle's last tenth,
+    which lies under the board's viewport."""
+    gold, black = (214, 170, 50, 255), (20, 20, 24, 255)
+    left, right, bottom, top = 0.655, 0.745, 0.16, 0.84
+    d.rect(bottom, top, gold, left=left, right=right)
+    columns, rows = 4, 10
+    cell_width = (right - left - 0.016) / columns
+    cell_height = (top - bottom - 0.12) / rows
+    for column in range(columns):
+        for row in range(rows):
+            if (column + row) % 2:
+                x = left + 0.008 + column * cell_width
+                z = bottom + 0.06 + row * cell_height
+                d.rect(z, z + cell_height, black, left=x, right=x + cell_width)
+    d.text("Azur", 0.3, 0.7, (212, 218, 230, 255), face=lambda s: serif("BoldItalic", s),
+           left=0.755, right=0.89, slant=30)
 
 
 DRESSES = {"Bottle1": bottle1, "Bottle2": bottle2, "Bottle3": bottle3, "Bottle4": bottle4,

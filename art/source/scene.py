@@ -4,7 +4,9 @@ mug, the OK bottle, the icon's mug and the product photograph.
 Pictures whose edges must meet exact pixel columns are rendered 8x larger through an
 orthographic camera at 8 render pixels per scene unit (one unit is one picture pixel),
 without antialiasing and with a transparent film whose alpha is the coverage mask.
-compose.py averages them down and lays them on their ground.
+compose.py averages them down and lays them on their ground: 8 x 8 render pixels to a
+pixel of the 1x picture, 4 x 4 to one of the 2x picture. The photograph is rendered at both
+of its sizes, the icon's mug once for the 16-48 px images and once for the 64-256 px ones.
 
 Usage: blender -b --factory-startup --python scene.py -- OUTPUT_DIR [NAME...]
 """
@@ -439,20 +441,25 @@ def render_mug(name, out, work):
     if name == "Mug":
         orthographic_camera(scene, 55, 57)
         render(scene, out / "Mug.png", 55 * SUPERSAMPLING, 57 * SUPERSAMPLING)
-    else:  # the icon: the whole mug filling a square, 8x the largest icon image
+    else:  # the icon: the whole mug filling a square, 8x the largest image it is made for
         orthographic_camera(scene, 58, 58, centre=(27.6, 28.5), scale=58)
-        render(scene, out / "IconMug.png", 48 * SUPERSAMPLING, 48 * SUPERSAMPLING)
+        size = ICON_RENDER_SIZES[name] * SUPERSAMPLING
+        render(scene, out / f"{name}.png", size, size)
 
 
 # --- The OK bottle ----------------------------------------------------------------------
 
-OK_PROFILE = [(0, 24), (0.6, 26.5), (1.8, 28.3), (3.5, 29.2), (5, 29.5), (80, 29.5),
-              (88, 28.8), (95, 26.5), (100, 22), (103, 14)]
+# From the rounded foot at the right edge through the body and the shoulder to the neck
+# with its lip at column 3.
+OK_PROFILE = [(0, 24), (0.6, 26.5), (1.8, 28.3), (3.5, 29.2), (5, 29.5), (58, 29.5),
+              (64, 28.6), (70, 25.5), (75, 20.5), (79, 15.5), (82, 12.5), (85, 11.2),
+              (98, 11), (98.5, 12.6), (102.4, 12.6), (103, 11.5)]
 
 
 def ok_bottle(scene, work):
     """A dark-blue bottle lying on its side, neck to the left, filling the picture from
-    column 3 to its right edge and from row 4 to row 62."""
+    column 3 to its right edge and from row 4 to row 62 with its body, its shoulder and
+    neck narrowing to the left."""
     from PIL import Image
     picture_dress = dresses.dress("OkBottle", 103, 59, work / "OkBottle-picture.png")
     dress = work / "OkBottle-dress.png"
@@ -534,7 +541,8 @@ def miniature_case(scene, work):
 
 def render_photo(name, out, work):
     """The product family on white: bottles from miniature to large, tins, a gift box and a
-    case of miniatures, their shadows caught on the white ground."""
+    case of miniatures, their shadows caught on the white ground; "AboutPhoto@2x" is the
+    same photograph at twice the width and height."""
     scene = reset_scene(samples=128, exact_edges=False)
     for i, (x, y, height) in enumerate(((3.3, 0.6, 3.3), (4.4, 1.4, 2.8), (2.35, 0.1, 2.4),
                                         (1.45, -0.5, 1.6), (4.1, -0.8, 1.2))):
@@ -564,11 +572,16 @@ def render_photo(name, out, work):
     sun_object = bpy.data.objects.new("Sun", sun)
     sun_object.rotation_euler = (math.radians(40), math.radians(-25), 0)
     scene.collection.objects.link(sun_object)
-    render(scene, out / "AboutPhoto.png", 642, 432)
+    scale = 2 if name.endswith("@2x") else 1
+    render(scene, out / f"{name}.png", 642 * scale, 432 * scale)
 
+
+# The largest icon image each render of the icon's mug is made for.
+ICON_RENDER_SIZES = {"IconMug": 48, "LargeIconMug": 256}
 
 RENDERERS = {**{name: render_bottle for name in BOTTLES}, "Mug": render_mug,
-             "IconMug": render_mug, "OkBottle": render_ok_bottle, "AboutPhoto": render_photo}
+             **{name: render_mug for name in ICON_RENDER_SIZES}, "OkBottle": render_ok_bottle,
+             "AboutPhoto": render_photo, "AboutPhoto@2x": render_photo}
 
 
 def main():

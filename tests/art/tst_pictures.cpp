@@ -1,5 +1,7 @@
 // Code Pelmar: checks of the committed pictures: sizes, grounds, transparency and where
-// the art stands inside each picture, so that overlapping controls never hide it.
+// the art stands inside each picture, so that overlapping controls never hide it. Each
+// check runs on the 1x picture and on its 2x picture ("<Name>@2x"), whose places and
+// sizes are twice the 1x ones.
 #include "pictures.h"
 
 #include <QFile>
@@ -58,7 +60,10 @@ QRect boundsOf(const QImage &image, const std::function<bool(QRgb)> &test)
     return bounds;
 }
 
-bool isOpaque(QRgb p) { return qAlpha(p) == 255; }
+bool isOpaque(QRgb p)
+{
+    return qAlpha(p) == 255;
+}
 
 // --- Colour-vision simulation (Machado, Oliveira and Fernandes 2009, severity 1) ---------
 
@@ -83,7 +88,7 @@ Vector lab(const Vector &linear)
 // The mean colour of the mug's opaque pixels, in linear RGB.
 Vector meanLinearColour(const QImage &mug)
 {
-    Vector sum{};
+    Vector sum {};
     int n = 0;
     for (int y = 0; y < mug.height(); ++y)
         for (int x = 0; x < mug.width(); ++x)
@@ -98,7 +103,7 @@ Vector meanLinearColour(const QImage &mug)
 
 Vector seenThrough(const Matrix &m, const Vector &c)
 {
-    Vector out{};
+    Vector out {};
     for (int i = 0; i < 3; ++i)
         out[i] = qBound(0.0, m[i][0] * c[0] + m[i][1] * c[1] + m[i][2] * c[2], 1.0);
     return out;
@@ -116,7 +121,8 @@ quint32 le32(const QByteArray &b, int at)
     return le16(b, at) | quint32(le16(b, at + 2)) << 16;
 }
 
-struct JpegFrame {
+struct JpegFrame
+{
     bool baseline = false;
     bool progressive = false;
     int width = 0;
@@ -161,15 +167,25 @@ QImage icoImage(const QByteArray &ico, int offset, int size)
         for (int x = 0; x < size; ++x) {
             const int at = colours + row * colourRow + 3 * x;
             const bool clear = quint8(ico[mask + row * maskRow + x / 8]) & (0x80 >> (x % 8));
-            image.setPixel(x, y, clear ? 0u
-                                       : qRgb(quint8(ico[at + 2]), quint8(ico[at + 1]),
-                                              quint8(ico[at])));
+            image.setPixel(
+                x, y, clear ? 0u : qRgb(quint8(ico[at + 2]), quint8(ico[at + 1]), quint8(ico[at])));
         }
     }
     return image;
 }
 
 const QStringList mugNames = {"BlankMug", "WrongMug", "RightMug", "ElsewhereMug"};
+
+QString suffix(int scale)
+{
+    return scale == 2 ? QStringLiteral("@2x") : QString();
+}
+
+// One row for each scale of a picture, tagged "<Name>" and "<Name>@2x".
+void addScaleColumn()
+{
+    QTest::addColumn<int>("scale");
+}
 
 } // namespace
 
@@ -181,18 +197,40 @@ private slots:
     void everyPictureHasItsSizeAndKind_data();
     void everyPictureHasItsSizeAndKind();
     void unknownNameGivesNoPicture();
+    void densePicturesOnlyAboveRatioOne();
+    void emptyHoleIsPlainWindowGreen_data() { scales(); }
     void emptyHoleIsPlainWindowGreen();
+    void arrowIsAnOutlinedTriangleAndItsMirror_data() { scales(); }
     void arrowIsAnOutlinedTriangleAndItsMirror();
     void platesHaveTheirFrameAndWhiteCaption_data();
     void platesHaveTheirFrameAndWhiteCaption();
+    void bannerIsAboutAThirdTransparent_data() { scales(); }
     void bannerIsAboutAThirdTransparent();
     void bottlesStandInsideTheirColumns_data();
     void bottlesStandInsideTheirColumns();
+    void kindsEightAndNineDifferAtAGlance_data() { scales(); }
+    void kindsEightAndNineDifferAtAGlance();
+    void mugsShareOneSilhouette_data() { scales(); }
     void mugsShareOneSilhouette();
-    void verdictMugsStayApartForColourBlindPlayers();
+    void denseMugSilhouetteHalvesToTheOneX();
+    void mugFeetShowNoMintSpecks_data() { scales(); }
+    void mugFeetShowNoMintSpecks();
+    void mugsStayApartForColourBlindPlayers_data() { scales(); }
+    void mugsStayApartForColourBlindPlayers();
+    void okButtonShowsGroundAroundTheBottle_data() { scales(); }
     void okButtonShowsGroundAroundTheBottle();
+    void photoIsABaselineFullResolutionJpeg_data() { scales(); }
     void photoIsABaselineFullResolutionJpeg();
     void iconHoldsTheMugAtThreeSizes();
+    void desktopIconImagesStayOutOfTheExecutable();
+
+private:
+    static void scales()
+    {
+        addScaleColumn();
+        QTest::newRow("1x") << 1;
+        QTest::newRow("2x") << 2;
+    }
 };
 
 void PictureSetTest::everyPictureHasItsSizeAndKind_data()
@@ -201,21 +239,28 @@ void PictureSetTest::everyPictureHasItsSizeAndKind_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("transparent");
 
-    QTest::newRow("EmptyHole") << "EmptyHole" << QSize(40, 40) << false;
+    QList<std::tuple<QString, QSize, bool>> pictures = {{"EmptyHole", {40, 40}, false}};
     for (const QString &mug : mugNames)
-        QTest::newRow(qPrintable(mug)) << mug << QSize(55, 57) << true;
-    for (int kind = 1; kind <= 10; ++kind) {
-        const QString name = QStringLiteral("Bottle%1").arg(kind);
-        QTest::newRow(qPrintable(name)) << name << QSize(88, 88) << false;
+        pictures.append({mug, {55, 57}, true});
+    for (int kind = 1; kind <= 10; ++kind)
+        pictures.append({QStringLiteral("Bottle%1").arg(kind), {88, 88}, false});
+    pictures.append({"ArrowUp", {40, 40}, false});
+    pictures.append({"ArrowDown", {40, 40}, false});
+    for (const char *plate : {"NewGameButton", "MoveCorrectButton", "MainMenuButton", "PlayButton",
+                              "ExitButton", "HelpButton"})
+        pictures.append({plate, {160, 40}, false});
+    pictures.append({"OkButton", {106, 67}, false});
+    pictures.append({"TitleBanner", {532, 106}, true});
+    pictures.append({"AboutPhoto", {642, 432}, false});
+    QCOMPARE(pictures.size(), 26); // with the icon, the 27 pictures
+
+    // Each 2x picture is exactly twice its 1x picture and of the same kind.
+    for (int scale : {1, 2}) {
+        for (const auto &[name, size, transparent] : pictures) {
+            const QString tagged = name + suffix(scale);
+            QTest::newRow(qPrintable(tagged)) << tagged << size * scale << transparent;
+        }
     }
-    QTest::newRow("ArrowUp") << "ArrowUp" << QSize(40, 40) << false;
-    QTest::newRow("ArrowDown") << "ArrowDown" << QSize(40, 40) << false;
-    for (const char *plate : {"NewGameButton", "MoveCorrectButton", "MainMenuButton",
-                              "PlayButton", "ExitButton", "HelpButton"})
-        QTest::newRow(plate) << plate << QSize(160, 40) << false;
-    QTest::newRow("OkButton") << "OkButton" << QSize(106, 67) << false;
-    QTest::newRow("TitleBanner") << "TitleBanner" << QSize(532, 106) << true;
-    QTest::newRow("AboutPhoto") << "AboutPhoto" << QSize(642, 432) << false;
 }
 
 // Opaque pictures cover what lies below them; the transparent ones have one bit of
@@ -242,43 +287,71 @@ void PictureSetTest::unknownNameGivesNoPicture()
     QVERIFY(Pictures::pixmap("Bottle11").isNull());
 }
 
+// Run at ratios 1, 1.5 and 2: the 2x pictures are loaded only where the screen asks for
+// more than one device pixel per logical pixel, and paint into the same logical box.
+void PictureSetTest::densePicturesOnlyAboveRatioOne()
+{
+    const bool dense = qGuiApp->devicePixelRatio() > 1;
+    for (const char *name : {"Bottle1", "BlankMug", "EmptyHole", "AboutPhoto"}) {
+        const QPixmap shown = Pictures::pixmap(name);
+        const QImage oneX(QStringLiteral(":/pictures/") + name);
+        QCOMPARE(shown.devicePixelRatio(), dense ? 2.0 : 1.0);
+        QCOMPARE(shown.deviceIndependentSize(), QSizeF(oneX.size()));
+        QCOMPARE(shown.size(), oneX.size() * (dense ? 2 : 1));
+    }
+}
+
 void PictureSetTest::emptyHoleIsPlainWindowGreen()
 {
-    const QImage hole = picture("EmptyHole");
+    QFETCH(int, scale);
+    const QImage hole = picture("EmptyHole" + suffix(scale));
     QVERIFY(allAre(hole, hole.rect(), windowGreen));
 }
 
+// At 2x the triangle is drawn again at its own size: outline and gap 2 px wide, the slope
+// still two pixel rows per column, so its edges are twice as fine as an enlargement.
 void PictureSetTest::arrowIsAnOutlinedTriangleAndItsMirror()
 {
-    const QImage up = picture("ArrowUp");
+    QFETCH(int, scale);
+    const int s = scale;
+    const int last = 40 * s - 1;
+    const QImage up = picture("ArrowUp" + suffix(s));
     const QRgb outline = windowGreen;
     const QRgb fill = qRgb(0, 255, 0);
 
-    for (const QRect &border : {QRect(0, 0, 40, 1), QRect(0, 39, 40, 1), QRect(0, 0, 1, 40),
-                                QRect(39, 0, 1, 40)})
+    for (const QRect &border : {QRect(0, 0, 40 * s, s), QRect(0, 39 * s, 40 * s, s),
+                                QRect(0, 0, s, 40 * s), QRect(39 * s, 0, s, 40 * s)})
         QVERIFY(allAre(up, border, boardGreen));
     QCOMPARE(boundsOf(up, [](QRgb p) { return (p | 0xff000000u) == windowGreen; }),
-             QRect(QPoint(1, 1), QPoint(38, 38)));
-    QVERIFY(allAre(up, QRect(QPoint(19, 1), QPoint(20, 1)), outline));
-    QVERIFY(allAre(up, QRect(QPoint(1, 38), QPoint(38, 38)), outline));
-    for (const QPoint &baseEnd : {QPoint(1, 37), QPoint(38, 37)})
+             QRect(QPoint(s, s), QPoint(last - s, last - s)));
+    QVERIFY(allAre(up, QRect(QPoint(19 * s, s), QPoint(21 * s - 1, 2 * s - 1)), outline));
+    QVERIFY(allAre(up, QRect(QPoint(s, 38 * s), QPoint(last - s, 39 * s - 1)), outline));
+    for (const QPoint &baseEnd : {QPoint(s, 37 * s), QPoint(last - s, 37 * s)})
         QCOMPARE(rgbAt(up, baseEnd.x(), baseEnd.y()), outline);
     QCOMPARE(up, up.mirrored(true, false));
+    // The left edge steps one column every two pixel rows at either scale.
+    const auto leftmostOutline = [&up](int y) {
+        for (int x = 0;; ++x)
+            if (rgbAt(up, x, y) == windowGreen)
+                return x;
+    };
+    QCOMPARE(leftmostOutline(21 * s) - leftmostOutline(25 * s), 2 * s);
 
-    for (int y = 1; y < 39; ++y)
-        for (int x = 1; x < 39; ++x) {
+    for (int y = s; y < 39 * s; ++y)
+        for (int x = s; x < 39 * s; ++x) {
             const QRgb p = rgbAt(up, x, y);
             QVERIFY2(p == boardGreen || p == outline || p == fill, "a colour of its own");
             if (p != fill)
                 continue;
             // The fill keeps a gap of ground from the outline all round.
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -s; dy <= s; ++dy)
+                for (int dx = -s; dx <= s; ++dx)
                     QVERIFY(rgbAt(up, x + dx, y + dy) != outline);
         }
-    QVERIFY(count(up, up.rect(), [fill](QRgb p) { return (p | 0xff000000u) == fill; }) > 300);
+    QVERIFY(count(up, up.rect(), [fill](QRgb p) { return (p | 0xff000000u) == fill; })
+            > 300 * s * s);
 
-    QCOMPARE(picture("ArrowDown"), up.mirrored(false, true));
+    QCOMPARE(picture("ArrowDown" + suffix(s)), up.mirrored(false, true));
 }
 
 void PictureSetTest::platesHaveTheirFrameAndWhiteCaption_data()
@@ -286,14 +359,21 @@ void PictureSetTest::platesHaveTheirFrameAndWhiteCaption_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("captionLeftMax");
     QTest::addColumn<int>("captionRightMin");
+    addScaleColumn();
 
-    // Where the caption must reach at least: the long caption spans nearly the whole plate.
-    QTest::newRow("New game") << "NewGameButton" << 40 << 118;
-    QTest::newRow("Move correct pieces") << "MoveCorrectButton" << 9 << 150;
-    QTest::newRow("Main menu") << "MainMenuButton" << 40 << 118;
-    QTest::newRow("Play") << "PlayButton" << 64 << 94;
-    QTest::newRow("Exit") << "ExitButton" << 64 << 94;
-    QTest::newRow("Help") << "HelpButton" << 64 << 94;
+    // Where the caption must reach at least, in 1x pixels: the long caption spans nearly
+    // the whole plate.
+    const std::tuple<const char *, const char *, int, int> plates[]
+        = {{"New game", "NewGameButton", 40, 118},
+           {"Move correct pieces", "MoveCorrectButton", 9, 150},
+           {"Main menu", "MainMenuButton", 40, 118},
+           {"Play", "PlayButton", 64, 94},
+           {"Exit", "ExitButton", 64, 94},
+           {"Help", "HelpButton", 64, 94}};
+    for (int scale : {1, 2})
+        for (const auto &[caption, name, leftMax, rightMin] : plates)
+            QTest::addRow("%s%s", caption, qPrintable(suffix(scale)))
+                << name + suffix(scale) << leftMax << rightMin << scale;
 }
 
 void PictureSetTest::platesHaveTheirFrameAndWhiteCaption()
@@ -301,24 +381,28 @@ void PictureSetTest::platesHaveTheirFrameAndWhiteCaption()
     QFETCH(QString, name);
     QFETCH(int, captionLeftMax);
     QFETCH(int, captionRightMin);
+    QFETCH(int, scale);
+    const int s = scale;
 
     const QImage plate = picture(name);
-    QVERIFY(allAre(plate, QRect(0, 0, 160, 1), windowGreen));
-    QVERIFY(allAre(plate, QRect(0, 0, 1, 40), windowGreen));
-    QVERIFY(allAre(plate, QRect(0, 38, 160, 2), windowGreen));
-    QVERIFY(allAre(plate, QRect(158, 0, 2, 40), windowGreen));
+    QVERIFY(allAre(plate, QRect(0, 0, 160 * s, s), windowGreen));
+    QVERIFY(allAre(plate, QRect(0, 0, s, 40 * s), windowGreen));
+    QVERIFY(allAre(plate, QRect(0, 38 * s, 160 * s, 2 * s), windowGreen));
+    QVERIFY(allAre(plate, QRect(158 * s, 0, 2 * s, 40 * s), windowGreen));
     for (const QPoint &corner : {QPoint(1, 1), QPoint(157, 1), QPoint(1, 37), QPoint(157, 37)})
-        QCOMPARE(rgbAt(plate, corner.x(), corner.y()), windowGreen);
+        QVERIFY(allAre(plate, QRect(corner * s, QSize(s, s)), windowGreen));
 
+    // Pure white lettering drawn at the picture's own size: at 2x its strokes are twice
+    // as wide, so the white covers about four times the pixels.
     const QRect caption = boundsOf(plate, [](QRgb p) { return (p | 0xff000000u) == white; });
-    QVERIFY(caption.left() <= captionLeftMax && caption.left() >= 6);
-    QVERIFY(caption.right() >= captionRightMin && caption.right() <= 153);
-    QVERIFY(qAbs(caption.center().x() - 79) <= 3);
-    QVERIFY(qAbs(caption.center().y() - 19) <= 3);
+    QVERIFY(caption.left() <= captionLeftMax * s && caption.left() >= 6 * s);
+    QVERIFY(caption.right() >= captionRightMin * s && caption.right() <= 154 * s);
+    QVERIFY(qAbs(caption.center().x() - 79 * s) <= 3 * s);
+    QVERIFY(qAbs(caption.center().y() - 19 * s) <= 3 * s);
 
     // Every pixel is either the green plate (red and blue low) or the plate blended
     // towards the white of the caption; the plate's green averages about 145.
-    const QRect inside(QPoint(1, 1), QPoint(157, 37));
+    const QRect inside(QPoint(s, s), QPoint(158 * s - 1, 38 * s - 1));
     long long greenSum = 0;
     const int platePixels = count(plate, inside, [&greenSum](QRgb p) {
         const bool isPlate = qRed(p) <= 45 && qBlue(p) <= 45 && qGreen(p) >= 62;
@@ -334,17 +418,21 @@ void PictureSetTest::platesHaveTheirFrameAndWhiteCaption()
 
 void PictureSetTest::bannerIsAboutAThirdTransparent()
 {
-    const QImage banner = picture("TitleBanner");
+    QFETCH(int, scale);
+    const int s = scale;
+    const QImage banner = picture("TitleBanner" + suffix(s));
     const int clear = count(banner, banner.rect(), [](QRgb p) { return qAlpha(p) == 0; });
-    const double share = double(clear) / (532 * 106);
+    const double share = double(clear) / (532 * 106 * s * s);
     QVERIFY2(share > 0.25 && share < 0.42, qPrintable(QString::number(share)));
     // "Code" and "Pelmar" stand in their own boxes, ivory at their hearts.
-    const auto ivory = [](QRgb p) {
-        return isOpaque(p) && qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) > 150;
+    const auto ivory
+        = [](QRgb p) { return isOpaque(p) && qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) > 150; };
+    const auto box = [s](int left, int top, int right, int bottom) {
+        return QRect(QPoint(left, top) * s, QPoint(right + 1, bottom + 1) * s - QPoint(1, 1));
     };
-    QVERIFY(count(banner, QRect(QPoint(1, 60), QPoint(130, 103)), ivory) > 1000);
-    QVERIFY(count(banner, QRect(QPoint(145, 21), QPoint(503, 103)), ivory) > 6000);
-    QCOMPARE(count(banner, QRect(QPoint(0, 0), QPoint(531, 19)), ivory), 0);
+    QVERIFY(count(banner, box(1, 60, 130, 103), ivory) > 1000 * s * s);
+    QVERIFY(count(banner, box(145, 21, 503, 103), ivory) > 6000 * s * s);
+    QCOMPARE(count(banner, box(0, 0, 531, 19), ivory), 0);
 }
 
 void PictureSetTest::bottlesStandInsideTheirColumns_data()
@@ -352,11 +440,15 @@ void PictureSetTest::bottlesStandInsideTheirColumns_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("firstColumn");
     QTest::addColumn<int>("lastColumn");
+    addScaleColumn();
 
+    // At 2x each span is doubled: the bottle covers the same part of its picture.
     const int spans[10][2] = {{55, 80}, {53, 84}, {52, 82}, {50, 82}, {52, 81},
                               {60, 83}, {47, 87}, {48, 82}, {49, 87}, {49, 87}};
-    for (int kind = 1; kind <= 10; ++kind)
-        QTest::addRow("Bottle%d", kind) << kind << spans[kind - 1][0] << spans[kind - 1][1];
+    for (int s : {1, 2})
+        for (int kind = 1; kind <= 10; ++kind)
+            QTest::addRow("Bottle%d%s", kind, qPrintable(suffix(s)))
+                << kind << spans[kind - 1][0] * s << spans[kind - 1][1] * s + s - 1 << s;
 }
 
 // The palette and the mug over a hole hide the left part of a bottle picture: the bottle
@@ -366,14 +458,16 @@ void PictureSetTest::bottlesStandInsideTheirColumns()
     QFETCH(int, kind);
     QFETCH(int, firstColumn);
     QFETCH(int, lastColumn);
+    QFETCH(int, scale);
+    const int s = scale;
 
-    const QImage bottle = picture(QStringLiteral("Bottle%1").arg(kind));
+    const QImage bottle = picture(QStringLiteral("Bottle%1").arg(kind) + suffix(s));
     const QRect drawn = boundsOf(bottle, [](QRgb p) { return (p | 0xff000000u) != windowGreen; });
     QCOMPARE(drawn.left(), firstColumn);
     QCOMPARE(drawn.right(), lastColumn);
-    QVERIFY2(drawn.top() >= 0 && drawn.top() <= 4, qPrintable(QString::number(drawn.top())));
-    QVERIFY2(drawn.bottom() >= 85, qPrintable(QString::number(drawn.bottom())));
-    QVERIFY(drawn.height() >= 83 && drawn.height() <= 87);
+    QVERIFY2(drawn.top() >= 0 && drawn.top() < 5 * s, qPrintable(QString::number(drawn.top())));
+    QVERIFY2(drawn.bottom() >= 85 * s, qPrintable(QString::number(drawn.bottom())));
+    QVERIFY(drawn.height() >= 83 * s && drawn.height() <= 88 * s);
     // Not a flat cut-out: the bottle has light and shade, its grey levels spread wide.
     QList<int> greys;
     for (int y = drawn.top(); y <= drawn.bottom(); ++y)
@@ -384,57 +478,113 @@ void PictureSetTest::bottlesStandInsideTheirColumns()
     QVERIFY(greys[greys.size() * 95 / 100] - greys[greys.size() * 5 / 100] > 80);
 }
 
+// Kind 8 wears a tall sky-blue paper label, kind 9 none: in the part of a hole no mug
+// covers, one shows a broad field of sky blue and the other next to none.
+void PictureSetTest::kindsEightAndNineDifferAtAGlance()
+{
+    QFETCH(int, scale);
+    const int s = scale;
+    const auto skyBlue
+        = [](QRgb p) { return qBlue(p) > 190 && qBlue(p) > qRed(p) + 50 && qGreen(p) > 140; };
+    const QRect uncovered(39 * s, 0, 49 * s, 88 * s);
+    const int eight = count(picture("Bottle8" + suffix(s)), uncovered, skyBlue);
+    const int nine = count(picture("Bottle9" + suffix(s)), uncovered, skyBlue);
+    QVERIFY2(eight > 500 * s * s, qPrintable(QString::number(eight)));
+    QVERIFY2(nine * 50 < eight, qPrintable(QString::number(nine)));
+}
+
 void PictureSetTest::mugsShareOneSilhouette()
 {
-    const QImage blank = picture("BlankMug");
+    QFETCH(int, scale);
+    const int s = scale;
+    const QImage blank = picture("BlankMug" + suffix(s));
     const QImage silhouette = blank.createAlphaMask();
     for (const QString &name : mugNames)
-        QCOMPARE(picture(name).createAlphaMask(), silhouette);
+        QCOMPARE(picture(name + suffix(s)).createAlphaMask(), silhouette);
 
     const int clear = count(blank, blank.rect(), [](QRgb p) { return qAlpha(p) == 0; });
-    const double share = double(clear) / (55 * 57);
+    const double share = double(clear) / (55 * 57 * s * s);
     QVERIFY2(share > 0.33 && share < 0.47, qPrintable(QString::number(share)));
 
     // Handle on the left, rim across the top right, stem and foot below the bowl.
-    const QRect handle = boundsOf(blank.copy(0, 0, 16, 57), isOpaque);
-    QVERIFY(handle.left() == 0 && handle.top() >= 4 && handle.bottom() <= 35);
-    const QRect rim = boundsOf(blank.copy(0, 0, 55, 3), isOpaque);
-    QVERIFY(rim.left() <= 17 && rim.right() == 54);
-    const QRect foot = boundsOf(blank.copy(0, 46, 55, 11), isOpaque);
-    QVERIFY(foot.left() >= 24 && foot.right() <= 48);
-    QCOMPARE(foot.bottom(), 10);
+    const QRect handle = boundsOf(blank.copy(0, 0, 16 * s, 57 * s), isOpaque);
+    QVERIFY(handle.left() == 0 && handle.top() >= 4 * s && handle.bottom() < 36 * s);
+    const QRect rim = boundsOf(blank.copy(0, 0, 55 * s, 3 * s), isOpaque);
+    QVERIFY(rim.left() < 18 * s && rim.right() == 55 * s - 1);
+    const QRect foot = boundsOf(blank.copy(0, 46 * s, 55 * s, 11 * s), isOpaque);
+    QVERIFY(foot.left() >= 24 * s && foot.right() < 49 * s);
+    QCOMPARE(foot.bottom(), 11 * s - 1);
 }
 
-// The colour alone tells the verdict: the three verdict mugs' colours stay apart by a
-// clear CIELAB distance for normal vision and for full protan, deutan and tritan vision.
-void PictureSetTest::verdictMugsStayApartForColourBlindPlayers()
+// Each 1x mug pixel is shown exactly where at least two of its four 2x pixels are: the 2x
+// silhouette halves to the 1x one, so the board's mugs keep their outline at any ratio.
+void PictureSetTest::denseMugSilhouetteHalvesToTheOneX()
 {
+    for (const QString &name : mugNames) {
+        const QImage oneX = picture(name);
+        const QImage twoX = picture(name + "@2x");
+        for (int y = 0; y < oneX.height(); ++y)
+            for (int x = 0; x < oneX.width(); ++x) {
+                const int shown = count(twoX, QRect(2 * x, 2 * y, 2, 2), isOpaque);
+                if ((shown >= 2) != isOpaque(oneX.pixel(x, y)))
+                    QFAIL(qPrintable(QStringLiteral("%1 at (%2, %3)").arg(name).arg(x).arg(y)));
+            }
+    }
+}
+
+// A highlight on the very edge of the foot, blended with the board green below it, shows
+// as a pale mint speck, and as a green one on the red mug.
+void PictureSetTest::mugFeetShowNoMintSpecks()
+{
+    QFETCH(int, scale);
+    const int s = scale;
+    const auto mint = [](QRgb p) {
+        return isOpaque(p) && qRed(p) > 110 && qBlue(p) > 110 && qGreen(p) > 200
+            && qGreen(p) > qRed(p) + 50 && qGreen(p) > qBlue(p) + 50;
+    };
+    for (const QString &name : mugNames) {
+        const QImage mug = picture(name + suffix(s));
+        QVERIFY2(count(mug, QRect(0, 45 * s, 55 * s, 12 * s), mint) == 0, qPrintable(name));
+    }
+}
+
+// The colour alone tells the verdict, and an unjudged row's blank mug must not pass for a
+// judged one: all four mugs stay apart by a clear CIELAB distance for normal vision and
+// for full protan, deutan and tritan vision.
+void PictureSetTest::mugsStayApartForColourBlindPlayers()
+{
+    QFETCH(int, scale);
     const std::array<std::pair<const char *, Matrix>, 4> visions = {{
         {"normal", {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}},
-        {"protan", {{{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216},
-                     {-0.003882, -0.048116, 1.051998}}}},
-        {"deutan", {{{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413},
-                     {-0.011820, 0.042940, 0.968881}}}},
-        {"tritan", {{{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602},
-                     {0.004733, 0.691367, 0.303900}}}},
+        {"protan",
+         {{{0.152286, 1.052583, -0.204868},
+           {0.114503, 0.786281, 0.099216},
+           {-0.003882, -0.048116, 1.051998}}}},
+        {"deutan",
+         {{{0.367322, 0.860646, -0.227968},
+           {0.280085, 0.672501, 0.047413},
+           {-0.011820, 0.042940, 0.968881}}}},
+        {"tritan",
+         {{{1.255528, -0.076749, -0.178779},
+           {-0.078411, 0.930809, 0.147602},
+           {0.004733, 0.691367, 0.303900}}}},
     }};
-    const QStringList verdicts = {"WrongMug", "RightMug", "ElsewhereMug"};
-    std::array<Vector, 3> colours;
-    for (int i = 0; i < 3; ++i)
-        colours[i] = meanLinearColour(picture(verdicts[i]));
+    std::array<Vector, 4> colours;
+    for (int i = 0; i < 4; ++i)
+        colours[i] = meanLinearColour(picture(mugNames[i] + suffix(scale)));
 
     double smallest = 1e9;
     QString closest;
     for (const auto &[vision, matrix] : visions)
-        for (int a = 0; a < 3; ++a)
-            for (int b = a + 1; b < 3; ++b) {
+        for (int a = 0; a < 4; ++a)
+            for (int b = a + 1; b < 4; ++b) {
                 const Vector la = lab(seenThrough(matrix, colours[a]));
                 const Vector lb = lab(seenThrough(matrix, colours[b]));
                 const double distance = qSqrt(qPow(la[0] - lb[0], 2) + qPow(la[1] - lb[1], 2)
                                               + qPow(la[2] - lb[2], 2));
                 if (distance < smallest) {
                     smallest = distance;
-                    closest = QStringLiteral("%1 vs %2, %3").arg(verdicts[a], verdicts[b], vision);
+                    closest = QStringLiteral("%1 vs %2, %3").arg(mugNames[a], mugNames[b], vision);
                 }
             }
     qInfo("smallest distance %.1f (%s)", smallest, qPrintable(closest));
@@ -443,40 +593,69 @@ void PictureSetTest::verdictMugsStayApartForColourBlindPlayers()
 
 void PictureSetTest::okButtonShowsGroundAroundTheBottle()
 {
-    const QImage ok = picture("OkButton");
-    QVERIFY(allAre(ok, QRect(0, 0, 106, 4), windowGreen));
-    QVERIFY(allAre(ok, QRect(0, 63, 106, 4), windowGreen));
-    QVERIFY(allAre(ok, QRect(0, 0, 3, 67), windowGreen));
+    QFETCH(int, scale);
+    const int s = scale;
+    const QImage ok = picture("OkButton" + suffix(s));
+    const auto area = [s](int left, int top, int width, int height) {
+        return QRect(left * s, top * s, width * s, height * s);
+    };
+    QVERIFY(allAre(ok, area(0, 0, 106, 4), windowGreen));
+    QVERIFY(allAre(ok, area(0, 63, 106, 4), windowGreen));
+    QVERIFY(allAre(ok, area(0, 0, 3, 67), windowGreen));
     for (const QPoint &corner : {QPoint(3, 4), QPoint(105, 4), QPoint(3, 62), QPoint(105, 62)})
-        QCOMPARE(rgbAt(ok, corner.x(), corner.y()), windowGreen);
+        QVERIFY(allAre(ok, area(corner.x(), corner.y(), 1, 1), windowGreen));
 
     // The caption is the only pure white; the label's script is an off-white print.
     const QRect caption = boundsOf(ok, [](QRgb p) { return (p | 0xff000000u) == white; });
-    QVERIFY2(QRect(QPoint(36, 22), QPoint(79, 42)).contains(caption),
-             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(caption.x()).arg(caption.y())
-                            .arg(caption.width()).arg(caption.height())));
-    QVERIFY(caption.width() >= 36 && caption.height() >= 15);
+    QVERIFY2(area(36, 22, 44, 21).contains(caption),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(caption.x())
+                            .arg(caption.y())
+                            .arg(caption.width())
+                            .arg(caption.height())));
+    QVERIFY(caption.width() >= 36 * s && caption.height() >= 15 * s);
     // The bottle is dark blue glass.
-    const int blue = count(ok, QRect(3, 4, 100, 59), [](QRgb p) {
-        return qBlue(p) > qRed(p) + 20 && qBlue(p) >= qGreen(p) && qGray(p) < 140;
-    });
-    QVERIFY(blue > 100 * 59 / 2);
+    const auto glass
+        = [](QRgb p) { return qBlue(p) > qRed(p) + 20 && qBlue(p) >= qGreen(p) && qGray(p) < 140; };
+    QVERIFY(count(ok, area(3, 4, 100, 59), glass) > 100 * 59 * 2 / 5 * s * s);
+
+    // It reads as a bottle: a neck at the left, much narrower than the body at the right.
+    const auto heightOfBottle = [&ok](int x) {
+        return boundsOf(ok.copy(x, 0, 1, ok.height()),
+                        [](QRgb p) { return (p | 0xff000000u) != windowGreen; })
+            .height();
+    };
+    QVERIFY(heightOfBottle(10 * s) < 30 * s);
+    QVERIFY(heightOfBottle(90 * s) >= 57 * s);
+
+    // Its rightmost 10 px lie under the board's viewport: nothing but plain glass there,
+    // neither the light script nor the gold band.
+    const auto light = [](QRgb p) { return qGray(p) > 170; };
+    const auto gold = [](QRgb p) { return qRed(p) > 150 && qGreen(p) > 110 && qBlue(p) < 90; };
+    QCOMPARE(count(ok, area(96, 4, 10, 59), light), 0);
+    QCOMPARE(count(ok, area(96, 4, 10, 59), gold), 0);
+    QVERIFY(count(ok, area(60, 4, 30, 59), gold) > 40 * s * s);
+    const auto script
+        = [](QRgb p) { return qGray(p) > 180 && qBlue(p) > 150 && (p | 0xff000000u) != white; };
+    QVERIFY(count(ok, area(80, 4, 16, 59), script) > 3 * s * s);
 }
 
 void PictureSetTest::photoIsABaselineFullResolutionJpeg()
 {
-    const JpegFrame frame = jpegFrame(resourceBytes("AboutPhoto"));
+    QFETCH(int, scale);
+    const int s = scale;
+    const JpegFrame frame = jpegFrame(resourceBytes("AboutPhoto" + suffix(s)));
     QVERIFY(frame.baseline);
     QVERIFY(!frame.progressive);
-    QCOMPARE(QSize(frame.width, frame.height), QSize(642, 432));
+    QCOMPARE(QSize(frame.width, frame.height), QSize(642, 432) * s);
     QCOMPARE(frame.samplingFactors, QList<int>({0x11, 0x11, 0x11}));
 
     // The About window's header and credit stand on the photo's plain white top-left.
-    const QImage photo = picture("AboutPhoto");
-    const int nearWhite = count(photo, QRect(0, 0, 220, 115), [](QRgb p) {
+    const QImage photo = picture("AboutPhoto" + suffix(s));
+    const int nearWhite = count(photo, QRect(0, 0, 220 * s, 115 * s), [](QRgb p) {
         return qRed(p) >= 250 && qGreen(p) >= 250 && qBlue(p) >= 250;
     });
-    QCOMPARE(nearWhite, 220 * 115);
+    QCOMPARE(nearWhite, 220 * 115 * s * s);
 }
 
 void PictureSetTest::iconHoldsTheMugAtThreeSizes()
@@ -489,7 +668,7 @@ void PictureSetTest::iconHoldsTheMugAtThreeSizes()
     for (int i = 0; i < 3; ++i) {
         const int entry = 6 + 16 * i;
         QCOMPARE(int(quint8(ico[entry])), sizes[i]);
-        QCOMPARE(le16(ico, entry + 4), quint16(1));  // planes
+        QCOMPARE(le16(ico, entry + 4), quint16(1)); // planes
         QCOMPARE(le16(ico, entry + 6), quint16(24)); // bits per pixel
         QCOMPARE(le32(ico, entry + 8), dataBytes[i]);
         const int image = int(le32(ico, entry + 12));
@@ -506,6 +685,24 @@ void PictureSetTest::iconHoldsTheMugAtThreeSizes()
     const QList<QSize> available = Pictures::appIcon().availableSizes();
     for (int size : sizes)
         QVERIFY(available.contains(QSize(size, size)));
+}
+
+// The desktop's 64, 128 and 256 px icon images are made from their own render of the
+// mug, one bit of transparency as the small ones, and the executable carries none of them.
+void PictureSetTest::desktopIconImagesStayOutOfTheExecutable()
+{
+    for (int size : {64, 128, 256}) {
+        QVERIFY(!QFile::exists(QStringLiteral(":/icons/AppIcon%1").arg(size)));
+        const QImage icon = QImage(QStringLiteral(ICONS_DIR "/AppIcon%1.png").arg(size))
+                                .convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(icon.size(), QSize(size, size));
+        const QRect all = icon.rect();
+        const int clear = count(icon, all, [](QRgb p) { return qAlpha(p) == 0; });
+        QCOMPARE(clear + count(icon, all, isOpaque), size * size);
+        QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(icon.pixel(size - 1, size - 1)), 0);
+        QCOMPARE(qAlpha(icon.pixel(size / 2, size / 3)), 255);
+    }
 }
 
 QTEST_MAIN(PictureSetTest)

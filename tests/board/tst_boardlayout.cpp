@@ -2,9 +2,38 @@
 #include "boarddriver.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
 
+#include <functional>
+
 using namespace boardtest;
+
+namespace {
+
+// How the pictures would look drawn by one painter straight onto an image at the ratio:
+// a logical area of the window on its ground, with the pictures placed in it.
+QImage drawnInOnePiece(QSize logicalSize, qreal ratio, const QColor &ground,
+                       const std::function<void(QPainter &)> &paint)
+{
+    QImage image((QSizeF(logicalSize) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(ground);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio > 1);
+    paint(painter);
+    return image;
+}
+
+// The device pixels of a logical area whose corner falls on a device pixel.
+QImage deviceArea(const QImage &screen, QRect logical, qreal ratio)
+{
+    return screen
+        .copy(QRectF(QRectF(logical).topLeft() * ratio, QSizeF(logical.size()) * ratio).toRect())
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
 
 class BoardLayoutTest : public QObject
 {
@@ -22,6 +51,8 @@ private slots:
     void paletteBottlesOverlap_data();
     void paletteBottlesOverlap();
     void viewportShowsFiveRows();
+    void holeShowsThePictureMadeForTheDensity();
+    void abuttingPicturesMeetWithoutSeams();
 };
 
 void BoardLayoutTest::windowItself()
@@ -265,6 +296,62 @@ void BoardLayoutTest::viewportShowsFiveRows()
     QCOMPARE(holeMismatch(*form, 20, QStringLiteral("EmptyHole")), QString());
     QCOMPARE(pictureMismatch(screen(*form), QPoint(281, 441), blankMug, QRect(0, 0, 55, 55)),
              QString());
+}
+
+// Run at ratios 1 and 2: the window grabs at that many device pixels per logical pixel,
+// and a hole that holds a piece shows the bottle's picture made for that density pixel for
+// pixel, never an enlargement of the 1x picture.
+void BoardLayoutTest::holeShowsThePictureMadeForTheDensity()
+{
+    auto form = startedBoard();
+    const int ratio = qRound(form->devicePixelRatioF());
+    QCOMPARE(form->devicePixelRatioF(), qreal(ratio));
+    const Row kinds = {7, 5, 9, 10};
+    fillCurrentRow(*form, kinds);
+
+    const QImage shown = screen(*form);
+    QCOMPARE(shown.size(), QSize(737, 505) * ratio);
+    const QString density = ratio == 2 ? QStringLiteral("@2x") : QString();
+    for (int column = 0; column < model::Columns; ++column) {
+        const QPixmap bottle(QStringLiteral(":/pictures/Bottle%1").arg(kinds[column]) + density);
+        QCOMPARE(bottle.size(), QSize(88, 88) * ratio);
+        QCOMPARE(pictureMismatch(shown, holeTopLeft(*form, column) * ratio, bottle,
+                                 QRect(40 * ratio, 0, 40 * ratio, 88 * ratio)),
+                 QString());
+    }
+}
+
+// Run at ratio 1.5 too: Qt reduces the 2x pictures smoothly, each control into its own
+// device pixels, and pictures that abut meet edge to edge. The palette's left bottles and
+// the top of the first row's holes look exactly as if one painter had drawn them together,
+// with no seam or gap of ground between them.
+void BoardLayoutTest::abuttingPicturesMeetWithoutSeams()
+{
+    auto form = startedBoard();
+    fillCurrentRow(*form, {7, 3, 7, 8});
+    const qreal ratio = form->devicePixelRatioF();
+    const QImage shown = screen(*form);
+
+    // Below the caption and right of the outline, three rows of 88 px abut at 120 and 208.
+    const QRect palette(10, 42, 36, 254);
+    const QImage palettePainted
+        = drawnInOnePiece(palette.size(), ratio, QColor(0, 128, 0), [&palette](QPainter &painter) {
+              for (int row = 0; row < 3; ++row)
+                  painter.drawPixmap(QPoint(-40, 32 + 88 * row) - palette.topLeft(),
+                                     Pictures::pixmap(QStringLiteral("Bottle%1").arg(2 * row + 1)));
+          });
+    QCOMPARE(deviceArea(shown, palette, ratio), palettePainted);
+
+    // The holes' top halves, above the mugs, from left of the first to right of the last.
+    const QRect holes(294, 18, 388, 38);
+    const QImage holesPainted = drawnInOnePiece(
+        holes.size(), ratio, QColor(0, 198, 0), [&form, &holes](QPainter &painter) {
+            for (int column = 0; column < model::Columns; ++column)
+                painter.drawPixmap(
+                    QRect(holeTopLeft(*form, column) - holes.topLeft(), QSize(88, 88)),
+                    hole(*form, column)->picture());
+        });
+    QCOMPARE(deviceArea(shown, holes, ratio), holesPainted);
 }
 
 QTEST_MAIN(BoardLayoutTest)

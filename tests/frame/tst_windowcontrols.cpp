@@ -54,6 +54,7 @@ private slots:
     void mainMenuPress_data();
     void mainMenuPress();
     void languageFrameCoversThePictures();
+    void menuShowsThePicturesMadeForTheDensity();
     void contactAddressWritesToTheAuthor();
     void marksReadAsPartOfTheSentence_data();
     void marksReadAsPartOfTheSentence();
@@ -182,6 +183,27 @@ void WindowControlsTest::languageFrameCoversThePictures()
         QVERIFY2(!boardtest::pictureMismatch(screen, button.at, Pictures::pixmap(button.picture))
                       .isEmpty(),
                  button.picture);
+    }
+}
+
+// Run at ratios 1 and 2: the menu grabs at that many device pixels per logical pixel,
+// and its plates show the pictures made for that density, pixel for pixel.
+void WindowControlsTest::menuShowsThePicturesMadeForTheDensity()
+{
+    Windows windows(std::make_unique<FixedCode>(boardtest::Row {1, 2, 3, 4}));
+    Form2 &menu = windows.flow.form2();
+    const int ratio = qRound(menu.devicePixelRatioF());
+    QCOMPARE(menu.devicePixelRatioF(), qreal(ratio));
+
+    const QImage screen = menu.grab().toImage();
+    QCOMPARE(screen.size(), QSize(408, 260) * ratio);
+    const QString density = ratio == 2 ? QStringLiteral("@2x") : QString();
+    for (const auto &[at, name] :
+         {std::pair {QPoint(32, 176), "PlayButton"}, std::pair {QPoint(216, 176), "ExitButton"},
+          std::pair {QPoint(124, 216), "HelpButton"}}) {
+        const QPixmap plate(QStringLiteral(":/pictures/") + name + density);
+        QCOMPARE(plate.size(), QSize(160, 40) * ratio);
+        QCOMPARE(boardtest::pictureMismatch(screen, at * ratio, plate), QString());
     }
 }
 

@@ -1,0 +1,14 @@
+// Code Pelmar: the painter that draws pictures onto a control.
+#pragma once
+
+#include <QPainter>
+
+class QWidget;
+
+// Above one device pixel per logical pixel it filters, so that Qt reduces the 2x pictures
+// smoothly at fractional ratios; at a ratio of 1 pictures keep their pixel-for-pixel look.
+class PicturePainter : public QPainter
+{
+public:
+    explicit PicturePainter(QWidget *widget);
+};
