@@ -1,6 +1,7 @@
-"""Lays every picture out enlarged 4x on the window green and on the board green, and below
-them each bottle standing in a hole of the board with a mug over the hole's lower-left
-corner, the way the board shows them, for looking over the set by eye.
+"""Lays every picture out enlarged 4x on the window green and on the board green, each 1x
+picture followed by its 2x picture enlarged 2x to the same size, and below them each
+bottle standing in a hole of the board with a mug over the hole's lower-left corner, the
+way the board shows them, for looking over the set by eye.
 
 Usage: contact_sheet.py PICTURES_DIR SHEET.png
 """
@@ -28,17 +29,20 @@ def board_cells(folder):
 
 
 def main():
-    pictures = sorted(p for p in Path(sys.argv[1]).iterdir()
-                      if p.suffix in (".png", ".jpg") and p.stem != "AboutPhoto")
-    images = [Image.open(p).convert("RGBA") for p in pictures]
+    pictures = sorted((p for p in Path(sys.argv[1]).iterdir()
+                       if p.suffix in (".png", ".jpg") and not p.stem.startswith("AboutPhoto")),
+                      key=lambda p: (p.stem.removesuffix("@2x"), p.stem))
+    # Each picture with the enlargement that shows it at the 1x pictures' 4x size.
+    images = [(Image.open(p).convert("RGBA"), ZOOM // 2 if p.stem.endswith("@2x") else ZOOM)
+              for p in pictures]
     row_width = 2200  # of each of the two halves, one per ground
     placed, x, y, tallest = [], 0, 0, 0
-    for image in images:
-        w, h = image.width * ZOOM, image.height * ZOOM
+    for image, zoom in images:
+        w, h = image.width * zoom, image.height * zoom
         if x + w > row_width and placed:
             y += tallest + GAP
             x, tallest = 0, 0
-        placed.append((image, x, y))
+        placed.append((image, zoom, x, y))
         x += w + GAP
         tallest = max(tallest, h)
     height = y + tallest
@@ -47,8 +51,8 @@ def main():
     sheet = Image.new("RGB", (width, height + GAP + cells.height), (40, 40, 40))
     sheet.paste(cells.convert("RGB"), (0, height + GAP))
     for column, ground in enumerate(GROUNDS):
-        for image, x, y in placed:
-            big = image.resize((image.width * ZOOM, image.height * ZOOM), Image.NEAREST)
+        for image, zoom, x, y in placed:
+            big = image.resize((image.width * zoom, image.height * zoom), Image.NEAREST)
             tile = Image.new("RGBA", big.size, ground + (255,))
             tile.alpha_composite(big)
             sheet.paste(tile.convert("RGB"), (column * (row_width + GAP) + x, y))
