@@ -322,8 +322,8 @@ void BoardLayoutTest::holeShowsThePictureMadeForTheDensity()
 }
 
 // Run at ratio 1.5 too: Qt reduces the 2x pictures smoothly, each control into its own
-// device pixels, and pictures that abut meet edge to edge. The palette's left bottles and
-// the top of the first row's holes look exactly as if one painter had drawn them together,
+// device pixels, and pictures that abut meet edge to edge. The palette's bottles and the
+// top of the first row's holes look exactly as if one painter had drawn them together,
 // with no seam or gap of ground between them.
 void BoardLayoutTest::abuttingPicturesMeetWithoutSeams()
 {
@@ -332,13 +332,20 @@ void BoardLayoutTest::abuttingPicturesMeetWithoutSeams()
     const qreal ratio = form->devicePixelRatioF();
     const QImage shown = screen(*form);
 
-    // Below the caption and right of the outline, three rows of 88 px abut at 120 and 208.
-    const QRect palette(10, 42, 36, 254);
+    // Inside the outline and below the caption, four rows of two: the rows abut at 120,
+    // 208 and 296, and each left bottle covers its right neighbour up to 48 px, where the
+    // glass of kinds 7 and 8 meets.
+    const QRect palette(10, 42, 68, 342);
     const QImage palettePainted
         = drawnInOnePiece(palette.size(), ratio, QColor(0, 128, 0), [&palette](QPainter &painter) {
-              for (int row = 0; row < 3; ++row)
-                  painter.drawPixmap(QPoint(-40, 32 + 88 * row) - palette.topLeft(),
-                                     Pictures::pixmap(QStringLiteral("Bottle%1").arg(2 * row + 1)));
+              for (int row = 0; row < 4; ++row) {
+                  const int top = 32 + 88 * row;
+                  for (int kind : {2 * row + 2, 2 * row + 1}) {
+                      const int left = kind % 2 ? -40 : (kind == 8 ? 0 : -8);
+                      painter.drawPixmap(QPoint(left, top) - palette.topLeft(),
+                                         Pictures::pixmap(QStringLiteral("Bottle%1").arg(kind)));
+                  }
+              }
           });
     QCOMPARE(deviceArea(shown, palette, ratio), palettePainted);
 
