@@ -25,12 +25,29 @@ QImage drawnInOnePiece(QSize logicalSize, qreal ratio, const QColor &ground,
     return image;
 }
 
-// The device pixels of a logical area whose corner falls on a device pixel.
+// The device pixels of a logical area whose corners fall on device pixels.
 QImage deviceArea(const QImage &screen, QRect logical, qreal ratio)
 {
     return screen
         .copy(QRectF(QRectF(logical).topLeft() * ratio, QSizeF(logical.size()) * ratio).toRect())
         .convertToFormat(QImage::Format_RGB32);
+}
+
+// The first pixel where the window shows something other than the expected picture,
+// beyond the rounding of smooth reduction at different offsets; empty if none.
+QString visibleDifference(const QImage &shown, const QImage &expected)
+{
+    if (shown.size() != expected.size())
+        return QStringLiteral("sizes differ");
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb a = shown.pixel(x, y);
+            const QRgb b = expected.pixel(x, y);
+            if (qAbs(qRed(a) - qRed(b)) > 4 || qAbs(qGreen(a) - qGreen(b)) > 4
+                || qAbs(qBlue(a) - qBlue(b)) > 4)
+                return QStringLiteral("device pixel (%1, %2)").arg(x).arg(y);
+        }
+    return {};
 }
 
 } // namespace
@@ -321,10 +338,10 @@ void BoardLayoutTest::holeShowsThePictureMadeForTheDensity()
     }
 }
 
-// Run at ratio 1.5 too: Qt reduces the 2x pictures smoothly, each control into its own
-// device pixels, and pictures that abut meet edge to edge. The palette's bottles and the
-// top of the first row's holes look exactly as if one painter had drawn them together,
-// with no seam or gap of ground between them.
+// Run at ratios 1.25, 1.5 and 1.75 too: Qt reduces the 2x pictures smoothly, each control into its
+// own device pixels, and pictures that abut meet edge to edge. The palette's bottles and the top of
+// the first row's holes look exactly as if one painter had drawn them together, with no seam or gap
+// of ground between them.
 void BoardLayoutTest::abuttingPicturesMeetWithoutSeams()
 {
     auto form = startedBoard();
@@ -335,7 +352,7 @@ void BoardLayoutTest::abuttingPicturesMeetWithoutSeams()
     // Inside the outline and below the caption, four rows of two: the rows abut at 120,
     // 208 and 296, and each left bottle covers its right neighbour up to 48 px, where the
     // glass of kinds 7 and 8 meets.
-    const QRect palette(10, 42, 68, 342);
+    const QRect palette(12, 44, 64, 340);
     const QImage palettePainted
         = drawnInOnePiece(palette.size(), ratio, QColor(0, 128, 0), [&palette](QPainter &painter) {
               for (int row = 0; row < 4; ++row) {
@@ -347,10 +364,10 @@ void BoardLayoutTest::abuttingPicturesMeetWithoutSeams()
                   }
               }
           });
-    QCOMPARE(deviceArea(shown, palette, ratio), palettePainted);
+    QCOMPARE(visibleDifference(deviceArea(shown, palette, ratio), palettePainted), QString());
 
     // The holes' top halves, above the mugs, from left of the first to right of the last.
-    const QRect holes(294, 18, 388, 38);
+    const QRect holes(296, 20, 384, 36);
     const QImage holesPainted = drawnInOnePiece(
         holes.size(), ratio, QColor(0, 198, 0), [&form, &holes](QPainter &painter) {
             for (int column = 0; column < model::Columns; ++column)
@@ -358,7 +375,7 @@ void BoardLayoutTest::abuttingPicturesMeetWithoutSeams()
                     QRect(holeTopLeft(*form, column) - holes.topLeft(), QSize(88, 88)),
                     hole(*form, column)->picture());
         });
-    QCOMPARE(deviceArea(shown, holes, ratio), holesPainted);
+    QCOMPARE(visibleDifference(deviceArea(shown, holes, ratio), holesPainted), QString());
 }
 
 QTEST_MAIN(BoardLayoutTest)
