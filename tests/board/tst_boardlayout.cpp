@@ -70,6 +70,7 @@ private slots:
     void viewportShowsFiveRows();
     void holeShowsThePictureMadeForTheDensity();
     void abuttingPicturesMeetWithoutSeams();
+    void selectedPieceKeepsItsBorderOnEverySide();
 };
 
 void BoardLayoutTest::windowItself()
@@ -376,6 +377,23 @@ void BoardLayoutTest::abuttingPicturesMeetWithoutSeams()
                     hole(*form, column)->picture());
         });
     QCOMPARE(visibleDifference(deviceArea(shown, holes, ratio), holesPainted), QString());
+}
+
+// Run at ratio 1.5 too, where the border's line falls between device pixels: the
+// picture inside never paints over it.
+void BoardLayoutTest::selectedPieceKeepsItsBorderOnEverySide()
+{
+    auto form = startedBoard();
+    click(*form, paletteBottlePoint(7)); // the widest bottle, up to the picture's right edge
+    const qreal ratio = form->devicePixelRatioF();
+    const QImage shown = screen(*form);
+    // The middle of each side's line, in logical pixels: the box is 90 x 90 at (152, 192).
+    for (const QPointF &line :
+         {QPointF(152.5, 237), QPointF(241.5, 237), QPointF(197, 192.5), QPointF(197, 281.5)}) {
+        const QPoint device(qFloor(line.x() * ratio), qFloor(line.y() * ratio));
+        QVERIFY2(shown.pixelColor(device) == Qt::black,
+                 qPrintable(QStringLiteral("%1, %2").arg(line.x()).arg(line.y())));
+    }
 }
 
 QTEST_MAIN(BoardLayoutTest)
