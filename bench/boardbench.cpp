@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pelmar Studio
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code Pelmar benchmark: how long the board takes from a press to having painted its
 // answer, for a new game, placing a piece and judging a row.
 #include "boarddriver.h"

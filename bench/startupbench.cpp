@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pelmar Studio
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code Pelmar benchmark: start-up time, memory and idle CPU of the game against a bare
 // Qt window, under the X server named by DISPLAY.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pelmar Studio
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code Pelmar: a container with a flat outline and a caption set into its top edge.
 #include "framedgroupbox.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pelmar Studio
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code Pelmar: a container that clips its children, on a ground colour, inside a border.
 #pragma once
 

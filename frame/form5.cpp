@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pelmar Studio
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code Pelmar: the result window, shown after a won game with the marks earned.
 #include "form5.h"
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Pelmar Studio
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installation and the Debian package. The game lies in a folder of its own with its Help
 # folder beside it, where it looks for the help documents; a link among the games on the
 # path starts it.

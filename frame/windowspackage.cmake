@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Pelmar Studio
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What Windows players get, made by the windowsPackages target: a zip that holds the game in
 # a folder of its own with the Help folder beside the executable, runnable from wherever it
 # is unpacked, and an installer made with NSIS from the same folder.

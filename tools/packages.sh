@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Pelmar Studio
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Code Pelmar: installs the Debian packages a command needs, only when some are missing.
 # Sourced by tools/play and tools/test.
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Pelmar Studio
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Code Pelmar: Qt for Windows, built once from Debian's own qtbase source into a cache folder
 # outside the tree and reused afterwards. Sourced by tools/windows.
 #

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Pelmar Studio
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Turns the 8x renders into the committed pictures: averages each 8 x 8 block of colour
 under its coverage mask, lays the result on the picture's exact ground, re-tints the mug,
 sets the OK caption, and writes the icon and the photograph. Each picture is written twice,

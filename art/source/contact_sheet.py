@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Pelmar Studio
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Lays every picture out enlarged 4x on the window green and on the board green, each 1x
 picture followed by its 2x picture enlarged 2x to the same size, and below them each
 bottle standing in a hole of the board with a mug over the hole's lower-left corner, the

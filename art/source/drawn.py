@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Pelmar Studio
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the pictures that are geometry rather than photographs: the empty hole, the two
 arrows, the six command plates and the title banner, each at 1x and again at 2x
 ("<Name>@2x.png") for high-density screens. The 2x pictures are drawn at their own size,

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Pelmar Studio
+# SPDX-License-Identifier: CC-BY-SA-4.0
 """The printed dress of each bottle (paper labels, prints on the glass, cap decorations),
 drawn flat as a picture that the scene projects onto the bottle from the front.
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Pelmar Studio
+# SPDX-License-Identifier: CC-BY-SA-4.0
 """Builds and renders the photographed pictures in Blender's Cycles: the ten bottles, the
 mug, the OK bottle, the icon's mug and the product photograph.
 

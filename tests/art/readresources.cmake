@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Pelmar Studio
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reads every resource out of a Windows executable with wrestool, as the bytes the file holds:
 # wrestool's list in OUT/list.txt and each resource in OUT/<type>-<name>-<language>.bin.
 # Run as cmake -DWRESTOOL=<wrestool> -DEXECUTABLE=<exe> -DOUT=<folder> -P readresources.cmake.

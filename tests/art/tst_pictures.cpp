@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pelmar Studio
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code Pelmar: checks of the committed pictures: sizes, grounds, transparency and where
 // the art stands inside each picture, so that overlapping controls never hide it. Each
 // check runs on the 1x picture and on its 2x picture ("<Name>@2x"), whose places and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pelmar Studio
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code Pelmar: the Windows executable's resource script, compiled with the MinGW resource
 // compiler, holds the icon group and the version record the executable must carry; a Windows
 // build checks the same in the resources read back out of the built executable.

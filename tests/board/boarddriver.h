@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pelmar Studio
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code Pelmar tests: playing the board through its window, as a player does.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pelmar Studio
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code Pelmar: the board's commands: move correct pieces, scrolling, new game, main menu,
 // help.
 #include "boarddriver.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pelmar Studio
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code Pelmar: clicking "OK" draws the verdicts, opens the next row and hands on a win.
 #include "boarddriver.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pelmar Studio
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code Pelmar tests: a long, seeded run of random presses and clicks on whichever window
 // is on screen, with the game checked after every event.
 //

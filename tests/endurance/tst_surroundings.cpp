@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pelmar Studio
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code Pelmar tests: the game in unfriendly surroundings, with no help documents beside it
 // and with no display at all.
 #include "boarddriver.h"

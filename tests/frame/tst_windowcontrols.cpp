@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pelmar Studio
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code Pelmar tests: the presses that stay inside the main menu and the About window, and
 // which control lies on top where they overlap.
 #include "boarddriver.h"

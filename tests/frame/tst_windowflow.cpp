@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pelmar Studio
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code Pelmar tests: which window each command leads to, and what crosses over.
 #include "boarddriver.h"
 #include "hyperlink.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pelmar Studio
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Code Pelmar tests: the Windows installer under Wine, run silently as an administrator's
 # deployment would. It puts the game with its Help folder into Program Files, a Start-menu
 # shortcut to it and an uninstaller entry among the installed programs; the uninstaller

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pelmar Studio
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Code Pelmar tests: the game unpacked from its Windows zip, in real windows on Wine's own
 # windows platform, on the X display in DISPLAY (tools/windows test runs the tests under
 # xvfb-run). The main menu opens centred at 408×260 on the window green; Play hides it and

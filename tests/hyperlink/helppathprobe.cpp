@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pelmar Studio
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code Pelmar tests: prints the paths of the two help documents, then the URLs that the two
 // help commands hand to the desktop, one a line, for the folder this program was started from.
 #include "helpdocuments.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pelmar Studio
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code Pelmar: what the desktop is asked to open, and where the help documents are found.
 #include "helpdocuments.h"
 #include "hyperlink.h"
