@@ -293,6 +293,7 @@ void PictureSetTest::unknownNameGivesNoPicture()
 // more than one device pixel per logical pixel, and paint into the same logical box.
 void PictureSetTest::densePicturesOnlyAboveRatioOne()
 {
+    QCOMPARE(qGuiApp->devicePixelRatio(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
     const bool dense = qGuiApp->devicePixelRatio() > 1;
     for (const char *name : {"Bottle1", "BlankMug", "EmptyHole", "AboutPhoto"}) {
         const QPixmap shown = Pictures::pixmap(name);

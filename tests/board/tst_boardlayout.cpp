@@ -325,6 +325,8 @@ void BoardLayoutTest::holeShowsThePictureMadeForTheDensity()
 {
     auto form = startedBoard();
     const int ratio = qRound(form->devicePixelRatioF());
+    // The run asked for this scale: a run that silently fell back to 1 proves nothing.
+    QCOMPARE(form->devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
     QCOMPARE(form->devicePixelRatioF(), qreal(ratio));
     const Row kinds = {7, 5, 9, 10};
     fillCurrentRow(*form, kinds);
@@ -350,6 +352,7 @@ void BoardLayoutTest::abuttingPicturesMeetWithoutSeams()
     auto form = startedBoard();
     fillCurrentRow(*form, {7, 3, 7, 8});
     const qreal ratio = form->devicePixelRatioF();
+    QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
     const QImage shown = screen(*form);
 
     // Inside the outline and below the caption, four rows of two: the rows abut at 120,
@@ -388,6 +391,7 @@ void BoardLayoutTest::selectedPieceKeepsItsBorderOnEverySide()
     auto form = startedBoard();
     click(*form, paletteBottlePoint(7)); // the widest bottle, up to the picture's right edge
     const qreal ratio = form->devicePixelRatioF();
+    QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
     const QImage shown = screen(*form);
     // The middle of each side's line, in logical pixels: the box is 90 x 90 at (152, 192).
     for (const QPointF &line :

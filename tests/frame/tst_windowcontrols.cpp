@@ -195,6 +195,7 @@ void WindowControlsTest::menuShowsThePicturesMadeForTheDensity()
     Windows windows(std::make_unique<FixedCode>(boardtest::Row {1, 2, 3, 4}));
     Form2 &menu = windows.flow.form2();
     const int ratio = qRound(menu.devicePixelRatioF());
+    QCOMPARE(menu.devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
     QCOMPARE(menu.devicePixelRatioF(), qreal(ratio));
 
     const QImage screen = menu.grab().toImage();
