@@ -7,7 +7,9 @@ lettering included, never enlarged from the 1x ones.
 
 Usage: drawn.py OUTPUT_DIR
 """
+import struct
 import sys
+import zlib
 from pathlib import Path
 
 import numpy as np
@@ -21,6 +23,26 @@ FONTS = Path("/usr/share/fonts/truetype/liberation2")
 
 def save_rgb(pixels, path):
     Image.fromarray(np.asarray(pixels, dtype=np.uint8), "RGB").save(path, optimize=False)
+
+
+def save_rgb_sub_filtered(pixels, path):
+    """Full colour with every row filtered by "Sub" alone. The 2x plates are decoded while
+    the menu or the board first opens on a dense screen, and libpng undoes Sub rows in a
+    fraction of the time of the Paeth rows that adaptive filtering picks for them."""
+    rgb = np.asarray(pixels, dtype=np.uint8)
+    height, width, _ = rgb.shape
+    rows = rgb.reshape(height, width * 3)
+    sub = rows.copy()
+    sub[:, 3:] = rows[:, 3:] - rows[:, :-3]  # modulo 256, as uint8 arithmetic wraps
+    raw = np.hstack([np.ones((height, 1), dtype=np.uint8), sub]).tobytes()
+
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data
+                + struct.pack(">I", zlib.crc32(kind + data)))
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    Path(path).write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
+                           + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
 def save_indexed(pixels, path):
@@ -220,7 +242,8 @@ def main():
                            ("MoveCorrectButton", "Move correct pieces"),
                            ("MainMenuButton", "Main menu"), ("PlayButton", "Play"),
                            ("ExitButton", "Exit"), ("HelpButton", "Help")):
-            save_rgb(plate(text, s), out / f"{name}{suffix}.png")
+            save_plate = save_rgb_sub_filtered if s == 2 else save_rgb
+            save_plate(plate(text, s), out / f"{name}{suffix}.png")
         save_indexed(banner(s), out / f"TitleBanner{suffix}.png")
 
 
