@@ -4,7 +4,9 @@
 // the art stands inside each picture, so that overlapping controls never hide it. Each
 // check runs on the 1x picture and on its 2x picture ("<Name>@2x"), whose places and
 // sizes are twice the 1x ones.
+#include "littleendian.h"
 #include "pictures.h"
+#include "requestedscale.h"
 
 #include <QFile>
 #include <QtMath>
@@ -112,16 +114,6 @@ Vector seenThrough(const Matrix &m, const Vector &c)
 }
 
 // --- Binary formats ----------------------------------------------------------------------
-
-quint16 le16(const QByteArray &b, int at)
-{
-    return quint16(quint8(b[at]) | quint8(b[at + 1]) << 8);
-}
-
-quint32 le32(const QByteArray &b, int at)
-{
-    return le16(b, at) | quint32(le16(b, at + 2)) << 16;
-}
 
 struct JpegFrame
 {
@@ -293,7 +285,7 @@ void PictureSetTest::unknownNameGivesNoPicture()
 // more than one device pixel per logical pixel, and paint into the same logical box.
 void PictureSetTest::densePicturesOnlyAboveRatioOne()
 {
-    QCOMPARE(qGuiApp->devicePixelRatio(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    QCOMPARE(qGuiApp->devicePixelRatio(), requestedScale());
     const bool dense = qGuiApp->devicePixelRatio() > 1;
     for (const char *name : {"Bottle1", "BlankMug", "EmptyHole", "AboutPhoto"}) {
         const QPixmap shown = Pictures::pixmap(name);

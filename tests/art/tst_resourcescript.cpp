@@ -3,28 +3,21 @@
 // Code Pelmar: the Windows executable's resource script, compiled with the MinGW resource
 // compiler, holds the icon group and the version record the executable must carry; a Windows
 // build checks the same in the resources read back out of the built executable.
+#include "littleendian.h"
+
 #include <QDir>
 #include <QRegularExpression>
 #include <QtTest>
 
 namespace {
 
-quint16 le16(const QByteArray &b, qsizetype at)
-{
-    return quint16(quint8(b[at]) | quint8(b[at + 1]) << 8);
-}
-
-quint32 le32(const QByteArray &b, qsizetype at)
-{
-    return le16(b, at) | quint32(le16(b, at + 2)) << 16;
-}
-
 qsizetype alignedTo4(qsizetype at)
 {
     return (at + 3) & ~qsizetype(3);
 }
 
-struct Resource {
+struct Resource
+{
     int type = 0;
     int name = 0;
     int language = 0;
@@ -134,7 +127,8 @@ private:
 void ResourceScriptTest::initTestCase()
 {
     if (QStringLiteral(SCRIPT_RESOURCES).isEmpty())
-        QSKIP("x86_64-w64-mingw32-windres (binutils-mingw-w64-x86-64) is not installed");
+        QFAIL("x86_64-w64-mingw32-windres is missing: install the Debian package "
+              "binutils-mingw-w64-x86-64");
     m_sources[scriptSource] = readResources(readFile(QStringLiteral(SCRIPT_RESOURCES)));
     QVERIFY(!m_sources[scriptSource].isEmpty());
 #ifdef EXECUTABLE_RESOURCES
@@ -173,7 +167,7 @@ void ResourceScriptTest::iconGroupHoldsTheThreeIconImages()
         const qsizetype entry = 6 + 14 * i;
         QCOMPARE(int(quint8(group.data[entry])), sizes[i]);
         QCOMPARE(int(quint8(group.data[entry + 1])), sizes[i]);
-        QCOMPARE(le16(group.data, entry + 4), quint16(1));  // planes
+        QCOMPARE(le16(group.data, entry + 4), quint16(1)); // planes
         QCOMPARE(le16(group.data, entry + 6), quint16(24)); // bits per pixel
         QCOMPARE(le32(group.data, entry + 8), dataBytes[i]);
     }
@@ -207,8 +201,8 @@ void ResourceScriptTest::versionRecordSaysVersionOne()
 
     const qsizetype fixed = record.indexOf(QByteArray::fromHex("bd04effe"));
     QVERIFY(fixed > 0);
-    QCOMPARE(le32(record, fixed + 8), quint32(0x00010000));  // file version 1.0
-    QCOMPARE(le32(record, fixed + 12), quint32(0));         // .0.0
+    QCOMPARE(le32(record, fixed + 8), quint32(0x00010000)); // file version 1.0
+    QCOMPARE(le32(record, fixed + 12), quint32(0)); // .0.0
     QCOMPARE(le32(record, fixed + 16), quint32(0x00010000)); // product version 1.0
     QCOMPARE(le32(record, fixed + 20), quint32(0));
     QCOMPARE(le32(record, fixed + 28), quint32(0)); // no flags

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Code Pelmar: the board window as the player sees it, and which control takes a press.
 #include "boarddriver.h"
+#include "requestedscale.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -326,7 +327,7 @@ void BoardLayoutTest::holeShowsThePictureMadeForTheDensity()
     auto form = startedBoard();
     const int ratio = qRound(form->devicePixelRatioF());
     // The run asked for this scale: a run that silently fell back to 1 proves nothing.
-    QCOMPARE(form->devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    QCOMPARE(form->devicePixelRatioF(), requestedScale());
     QCOMPARE(form->devicePixelRatioF(), qreal(ratio));
     const Row kinds = {7, 5, 9, 10};
     fillCurrentRow(*form, kinds);
@@ -352,7 +353,7 @@ void BoardLayoutTest::abuttingPicturesMeetWithoutSeams()
     auto form = startedBoard();
     fillCurrentRow(*form, {7, 3, 7, 8});
     const qreal ratio = form->devicePixelRatioF();
-    QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    QCOMPARE(ratio, requestedScale());
     const QImage shown = screen(*form);
 
     // Inside the outline and below the caption, four rows of two: the rows abut at 120,
@@ -391,7 +392,7 @@ void BoardLayoutTest::selectedPieceKeepsItsBorderOnEverySide()
     auto form = startedBoard();
     click(*form, paletteBottlePoint(7)); // the widest bottle, up to the picture's right edge
     const qreal ratio = form->devicePixelRatioF();
-    QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    QCOMPARE(ratio, requestedScale());
     const QImage shown = screen(*form);
     // The middle of each side's line, in logical pixels: the box is 90 x 90 at (152, 192).
     for (const QPointF &line :

@@ -6,6 +6,7 @@
 #include "credits.h"
 #include "helpdocuments.h"
 #include "hyperlink.h"
+#include "requestedscale.h"
 #include "windowsdriver.h"
 
 using boardtest::FixedCode;
@@ -195,7 +196,7 @@ void WindowControlsTest::menuShowsThePicturesMadeForTheDensity()
     Windows windows(std::make_unique<FixedCode>(boardtest::Row {1, 2, 3, 4}));
     Form2 &menu = windows.flow.form2();
     const int ratio = qRound(menu.devicePixelRatioF());
-    QCOMPARE(menu.devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    QCOMPARE(menu.devicePixelRatioF(), requestedScale());
     QCOMPARE(menu.devicePixelRatioF(), qreal(ratio));
 
     const QImage screen = menu.grab().toImage();

@@ -1,0 +1,83 @@
+# SPDX-FileCopyrightText: 2026 Pelmar Studio
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Code Pelmar tests: what the test scripts share, sourced by them.
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Fails unless each command named is installed, naming the Debian package that has it:
+#     require_commands lintian:lintian Xvfb:xvfb
+require_commands() {
+    local pair
+    for pair in "$@"; do
+        command -v "${pair%%:*}" >/dev/null \
+            || fail "${pair%%:*} is missing: install the Debian package ${pair#*:}"
+    done
+}
+
+# Fails unless each Debian package named, one that no command stands for, is installed.
+require_packages() {
+    local package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' \
+            || fail "install the Debian package $package"
+    done
+}
+
+# Waits until the command succeeds, polling ten times a second, and fails with the message
+# given when it has not within the number of seconds given:
+#     wait_until SECONDS MESSAGE COMMAND [ARGUMENT...]
+wait_until() {
+    local seconds=$1 message=$2
+    shift 2
+    local tries
+    for ((tries = seconds * 10; tries > 0; tries--)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    fail "$message"
+}
+
+# Sets WINDOW to the one mapped window on the X display that is titled exactly TITLE and
+# belongs to process PID, a child of this shell, and X, Y, WIDTH and HEIGHT to its place
+# and size. Fails when the process ends first, or when no such window appears within the
+# number of seconds given:   find_window TITLE PID SECONDS
+find_window() {
+    local title=$1 pid=$2 seconds=$3
+    WINDOW=
+    wait_until "$seconds" "no window \"$title\" appeared within $seconds s" \
+        window_or_end "$title" "$pid"
+    if [ -z "$WINDOW" ]; then
+        local status=0
+        wait "$pid" || status=$?
+        fail "the program ended with status $status before it showed \"$title\""
+    fi
+    local key value
+    while IFS='=' read -r key value; do
+        case $key in
+            X | Y | WIDTH | HEIGHT) printf -v "$key" '%s' "$value" ;;
+        esac
+    done < <(xdotool getwindowgeometry --shell "$WINDOW")
+}
+
+window_or_end() {
+    local found
+    kill -0 "$2" 2>/dev/null || return 0
+    found=$(xdotool search --all --onlyvisible --pid "$2" --name "^$1\$" 2>/dev/null) || return 1
+    [ "$(wc -l <<<"$found")" -eq 1 ] || fail "several windows \"$1\": $found"
+    WINDOW=$found
+}
+
+# Waits for process PID, a child of this shell, to end within the number of seconds given,
+# and sets STATUS to its exit status:   wait_for_end PID SECONDS
+wait_for_end() {
+    wait_until "$2" "the program went on for $2 s" has_ended "$1"
+    STATUS=0
+    wait "$1" || STATUS=$?
+}
+
+has_ended() {
+    ! kill -0 "$1" 2>/dev/null
+}
