@@ -11,9 +11,11 @@ namespace {
 void substituteMissingFaces()
 {
     static const bool done = [] {
-        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                                   QStringList() << QStringLiteral("Liberation Sans")
-                                                 << QStringLiteral("DejaVu Sans"));
+        // Liberation Sans has Arial's metrics, and stands in for the old bitmap face too.
+        const QStringList plainSans
+            = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+        for (const QString &family : {QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")})
+            QFont::insertSubstitutions(family, plainSans);
         QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"),
                                    QStringList() << QStringLiteral("Comic Neue")
                                                  << QStringLiteral("DejaVu Sans"));

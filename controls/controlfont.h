@@ -9,7 +9,8 @@ enum class Weight { Regular, Bold };
 
 // The named face at a point size laid out for 96 dots per inch, so that captions keep
 // their places at any screen resolution. Faces missing on the desktop fall back to
-// metric-compatible or similar ones ("MS Sans Serif" to a plain sans face).
+// metric-compatible or similar ones: "Arial" and "MS Sans Serif" to Liberation Sans,
+// "Comic Sans MS" to Comic Neue.
 QFont controlFont(const QString &family, qreal points, Weight weight);
 
 // The window's default user-interface font, "MS Sans Serif" 8 pt.

@@ -57,7 +57,6 @@ void ImageControl::mousePressEvent(QMouseEvent *event)
 void ImageControl::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
-    if (PressOwner::owns(this) && event->button() == Qt::LeftButton
-        && rect().contains(event->position().toPoint()))
+    if (PressOwner::endsClick(this, event))
         emit clicked();
 }

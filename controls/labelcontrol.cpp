@@ -31,7 +31,6 @@ void LabelControl::mousePressEvent(QMouseEvent *event)
 void LabelControl::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
-    if (PressOwner::owns(this) && event->button() == Qt::LeftButton
-        && rect().contains(event->position().toPoint()))
+    if (PressOwner::endsClick(this, event))
         emit clicked();
 }

@@ -24,9 +24,10 @@ bool take(QWidget *control, const QMouseEvent *event)
     return true;
 }
 
-bool owns(const QWidget *control)
+bool endsClick(const QWidget *control, const QMouseEvent *release)
 {
-    return owner == control;
+    return owner == control && release->button() == Qt::LeftButton
+        && control->rect().contains(release->position().toPoint());
 }
 
 } // namespace PressOwner

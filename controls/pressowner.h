@@ -16,7 +16,8 @@ namespace PressOwner {
 // double-click); a press it takes makes it the owner of the press.
 bool take(QWidget *control, const QMouseEvent *event);
 
-// Whether `control` took the press that a release now ends.
-bool owns(const QWidget *control);
+// Whether this release ends a click on `control`: the left button let go inside it, ending
+// a press it took.
+bool endsClick(const QWidget *control, const QMouseEvent *release);
 
 } // namespace PressOwner
