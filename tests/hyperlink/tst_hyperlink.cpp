@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Pelmar Studio
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Code Pelmar: what the desktop is asked to open, and where the help documents are found.
+#include "desktoprecorder.h"
 #include "helpdocuments.h"
 #include "hyperlink.h"
 
@@ -9,6 +10,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -79,51 +83,74 @@ void HyperLinkTest::openDocumentHandsOverUrl()
 void HyperLinkTest::helpPathsFollowTheProgramFolder_data()
 {
     QTest::addColumn<QString>("folderName"); // empty: where the build put the program
+    QTest::addColumn<bool>("throughDesktop");
 
-    QTest::newRow("build folder") << QString();
-    QTest::newRow("spaces and Czech letters") << QStringLiteral("Hra Pelmar – žluťoučký kůň");
-    // Were the path ever read by a shell, the command substitutions would leave files.
+    QTest::newRow("build folder") << QString() << false;
+    QTest::newRow("spaces and Czech letters")
+        << QStringLiteral("Hra Pelmar – žluťoučký kůň") << false;
 #ifdef Q_OS_WIN
     // Windows allows no double quotes in a name; cmd.exe would expand %PATH%.
     QTest::newRow("shell metacharacters")
-        << QStringLiteral("Pelmar's hra; $(touch ran) `touch ran2` & %PATH% ^ Čeština");
+        << QStringLiteral("Pelmar's hra; $(touch ran) `touch ran2` & %PATH% ^ Čeština") << false;
 #else
-    QTest::newRow("shell metacharacters")
-        << QStringLiteral("Pelmar's \"hra\"; $(touch ran) `touch ran2` & Čeština");
+    // Handed to the desktop's opener as in the game. A shell that read the URL would run
+    // the command substitution, which survives the URL's percent-encoding, and leave the
+    // file "ran".
+    QTest::newRow("shell metacharacters, through the desktop")
+        << QStringLiteral("Pelmar's \"hra\"; $(touch$IFS'ran') `touch ran2` & Čeština") << true;
 #endif
 }
 
-// The probe program prints what the two help commands hand over, from wherever it runs.
+// The probe program prints what the two help commands hand over, from wherever it runs;
+// through the desktop, the desktop's opener records it.
 void HyperLinkTest::helpPathsFollowTheProgramFolder()
 {
     QFETCH(QString, folderName);
+    QFETCH(bool, throughDesktop);
     QString program = QStringLiteral(HELP_PATH_PROBE);
     QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
     if (!folderName.isEmpty()) {
-        QVERIFY(temporary.isValid());
         QVERIFY(QDir(temporary.path()).mkdir(folderName));
         const QString copy = temporary.filePath(folderName + QStringLiteral("/helppathprobe"));
         QVERIFY(QFile::copy(program, copy));
         program = copy;
     }
     const QString folder = QFileInfo(program).canonicalPath();
+    const QString czech = helpPathIn(folder, QStringLiteral("CodePelmarCzech.txt"));
+    const QString english = helpPathIn(folder, QStringLiteral("CodePelmarEnglish.txt"));
 
     QProcess probe;
     probe.setWorkingDirectory(temporary.path());
-    probe.start(program, {}, QIODevice::ReadOnly | QIODevice::Text);
+    std::unique_ptr<DesktopRecorder> desktop;
+    if (throughDesktop) {
+        desktop = std::make_unique<DesktopRecorder>(temporary.path());
+        QVERIFY2(desktop->failure().isEmpty(), qPrintable(desktop->failure()));
+        probe.setProcessEnvironment(desktop->environment());
+    }
+    probe.start(program, throughDesktop ? QStringList {QStringLiteral("desktop")} : QStringList(),
+                QIODevice::ReadOnly | QIODevice::Text);
     QVERIFY(probe.waitForFinished());
     QCOMPARE(probe.exitCode(), 0);
-    QVERIFY(!QFile::exists(temporary.filePath(QStringLiteral("ran"))));
-    QVERIFY(!QFile::exists(temporary.filePath(QStringLiteral("ran2"))));
     const QList<QByteArray> lines = probe.readAllStandardOutput().split('\n');
+    QCOMPARE(QString::fromUtf8(lines.value(0)), czech);
+    QCOMPARE(QString::fromUtf8(lines.value(1)), english);
 
-    QCOMPARE(lines.size(), 5);
-    const QString czech = helpPathIn(folder, QStringLiteral("CodePelmarCzech.txt"));
-    const QString english = helpPathIn(folder, QStringLiteral("CodePelmarEnglish.txt"));
-    QCOMPARE(QString::fromUtf8(lines[0]), czech);
-    QCOMPARE(QString::fromUtf8(lines[1]), english);
-    QCOMPARE(QUrl::fromEncoded(lines[2]), QUrl::fromLocalFile(czech));
-    QCOMPARE(QUrl::fromEncoded(lines[3]), QUrl::fromLocalFile(english));
+    QList<QByteArray> handedOver;
+    if (throughDesktop) {
+        // The opener runs on its own, once for each document, in either order.
+        QTRY_COMPARE_WITH_TIMEOUT(desktop->received().size(), 2, 10000);
+        handedOver = desktop->received();
+        std::sort(handedOver.begin(), handedOver.end());
+        QVERIFY(!QFile::exists(temporary.filePath(QStringLiteral("ran"))));
+        QVERIFY(!QFile::exists(temporary.filePath(QStringLiteral("ran2"))));
+    } else {
+        QCOMPARE(lines.size(), 5);
+        handedOver = lines.mid(2, 2);
+    }
+    // Exactly the file URL of each document, as one argument.
+    QCOMPARE(handedOver.value(0), QUrl::fromLocalFile(czech).toEncoded());
+    QCOMPARE(handedOver.value(1), QUrl::fromLocalFile(english).toEncoded());
 }
 
 void HyperLinkTest::helpDocumentsLieBesideTheProgram_data()
