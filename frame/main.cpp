@@ -13,12 +13,15 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(CODE_PELMAR_VERSION));
 
     // Answered before the application object exists, so that "--help" needs no display.
-    if (const std::optional<int> status = answerCommandLine(argc, argv))
+    if (const std::optional<int> status = answerHelpOrVersion(argc, argv))
         return *status;
 
     const QtMessageHandler standardHandler = qInstallMessageHandler(reportMissingDisplay);
     QApplication app(argc, argv);
     qInstallMessageHandler(standardHandler);
+    // Qt has taken out the options it knows; what is left is the game's.
+    if (const std::optional<int> status = refuseUnknownOptions(QCoreApplication::arguments()))
+        return *status;
     QGuiApplication::setDesktopFileName(QStringLiteral(CODE_PELMAR_DESKTOP_ID));
 
     WindowFlow windows;

@@ -25,9 +25,10 @@ ensure_packages() {
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev fonts-comic-neue fonts-liberation2 fonts-dejavu-core)
 
 # What the tests need besides: the desktop entry check, the Windows resource compiler, the
-# Debian package's build and checks, and a headless Wayland compositor with Qt's plug-in.
+# Debian package's build and checks, a headless Wayland compositor with Qt's plug-in, and a
+# private X server with the tools that find, inspect and close its windows.
 TEST_PACKAGES=(desktop-file-utils binutils-mingw-w64-x86-64 cpp dpkg-dev lintian appstream
-    weston qt6-wayland)
+    weston qt6-wayland xvfb xdotool python3-xlib)
 
 # What tools/windows needs to build Qt for Windows and the game with it: the MinGW-w64
 # compilers, Debian's source tools for Qt's source package, NSIS for the installer and the
@@ -37,4 +38,4 @@ WINDOWS_BUILD_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
 
 # What tools/windows test needs besides: Wine, and a display with a pointer to drive and a
 # camera for the real windows.
-WINDOWS_TEST_PACKAGES=(wine64 xvfb xauth xdotool imagemagick)
+WINDOWS_TEST_PACKAGES=(wine64 xvfb xauth xdotool imagemagick x11-utils)
