@@ -28,7 +28,7 @@ BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev fonts-comic-neue fonts-libera
 # Debian package's build and checks, a headless Wayland compositor with Qt's plug-in, and a
 # private X server with the tools that find, inspect and close its windows.
 TEST_PACKAGES=(desktop-file-utils binutils-mingw-w64-x86-64 cpp dpkg-dev lintian appstream
-    weston qt6-wayland xvfb xdotool python3-xlib)
+    file weston qt6-wayland xvfb xdotool python3-xlib)
 
 # What tools/windows needs to build Qt for Windows and the game with it: the MinGW-w64
 # compilers, Debian's source tools for Qt's source package, NSIS for the installer and the

@@ -26,18 +26,16 @@ require_packages() {
     done
 }
 
-# Waits until the command succeeds, polling ten times a second, and fails with the message
-# given when it has not within the number of seconds given:
+# Waits until the command succeeds, trying it about ten times a second, and fails with the
+# message given when it has not within the number of seconds given:
 #     wait_until SECONDS MESSAGE COMMAND [ARGUMENT...]
 wait_until() {
-    local seconds=$1 message=$2
+    local deadline=$((SECONDS + $1)) message=$2
     shift 2
-    local tries
-    for ((tries = seconds * 10; tries > 0; tries--)); do
-        "$@" && return 0
+    until "$@"; do
+        ((SECONDS < deadline)) || fail "$message"
         sleep 0.1
     done
-    fail "$message"
 }
 
 # Sets WINDOW to the one mapped window on the X display that is titled exactly TITLE and

@@ -8,14 +8,12 @@
 #
 #     wineinstaller.sh <CodePelmar-…-setup.exe> <Wine command…>
 set -euo pipefail
+source "$(dirname "$0")/testscript.sh"
+require_commands strings:binutils
 installer=$1
 shift
 wine=("$@")
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 unix_path() {
     "${wine[@]}" winepath -u "$1" | tr -d '\r'
 }
