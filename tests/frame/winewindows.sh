@@ -47,7 +47,11 @@ expect_centred() {
     local title=$1 width=$2 height=$3 ratio=$4
     find_window "$title" "$game" 60
     local seen="$X,$Y ${WIDTH}x$HEIGHT"
-    local x=$(((screenWidth / ratio - width) / 2 * ratio)) y=$(((screenHeight / ratio - height) / 2 * ratio))
+    # Qt centres in whole logical pixels.
+    # shellcheck disable=SC2017
+    local x=$(((screenWidth / ratio - width) / 2 * ratio))
+    # shellcheck disable=SC2017
+    local y=$(((screenHeight / ratio - height) / 2 * ratio))
     local expected="$x,$y $((width * ratio))x$((height * ratio))"
     [ "$seen" = "$expected" ] || fail "\"$title\" is at $seen, not $expected"
 }
@@ -143,8 +147,14 @@ close_board
 game=$!
 find_window "Code Pelmar" "$game" 60
 import -window root "$shots/version.png"
-xdotool key --window "$WINDOW" Return 2>/dev/null
-wait_for_end "$game" 30
+# Return presses OK, once the box takes keys.
+closes_on_return() {
+    xdotool key --window "$WINDOW" Return 2>/dev/null
+    sleep 0.5
+    has_ended "$game"
+}
+wait_until 30 "the message box did not close on Return" closes_on_return
+wait_for_end "$game" 1
 game=
 [ "$STATUS" -eq 0 ] || fail "--version in a message box ended with status $STATUS"
 
