@@ -175,14 +175,14 @@ void WindowControlsTest::languageFrameCoversThePictures()
 
     QImage screen = menu.grab().toImage();
     for (const auto &button : buttons) {
-        QCOMPARE(boardtest::pictureMismatch(screen, button.at, Pictures::pixmap(button.picture)),
+        QCOMPARE(boardtest::pictureMismatch(screen, button.at, Pictures::pixmap(button.picture, 1)),
                  QString());
     }
 
     click(menu, MainMenu::Help);
     screen = menu.grab().toImage();
     for (const auto &button : buttons) {
-        QVERIFY2(!boardtest::pictureMismatch(screen, button.at, Pictures::pixmap(button.picture))
+        QVERIFY2(!boardtest::pictureMismatch(screen, button.at, Pictures::pixmap(button.picture, 1))
                       .isEmpty(),
                  button.picture);
     }
