@@ -3,8 +3,6 @@
 // Code Pelmar: one named picture, drawn from the set made for the density it lands on.
 #include "picture.h"
 
-#include "pictures.h"
-
 #include <array>
 
 // One slot for the 1x file, one for the 2x file.
@@ -20,10 +18,8 @@ struct Picture::Files
     QString name;
     std::array<Slot, 2> bySet;
 
-    Slot &slotFor(qreal devicePixelRatio)
-    {
-        return bySet[Pictures::setFor(devicePixelRatio) == Pictures::Set::Dense ? 1 : 0];
-    }
+    Slot &slotOf(Pictures::Set set) { return bySet[set == Pictures::Set::Dense ? 1 : 0]; }
+    Slot &slotFor(qreal devicePixelRatio) { return slotOf(Pictures::setFor(devicePixelRatio)); }
 };
 
 Picture::Picture(const QString &name)
@@ -62,4 +58,12 @@ QPixmap Picture::pixmap(qreal devicePixelRatio) const
         slot.made = true;
     }
     return slot.pixmap;
+}
+
+bool Picture::hasDecoded(Pictures::Set set) const
+{
+    if (!m_files)
+        return false;
+    const Files::Slot &slot = m_files->slotOf(set);
+    return slot.made || slot.decoding.valid();
 }

@@ -3,6 +3,8 @@
 // Code Pelmar: one named picture, drawn from the set made for the density it lands on.
 #pragma once
 
+#include "pictures.h"
+
 #include <QImage>
 #include <QPixmap>
 #include <QString>
@@ -33,6 +35,8 @@ public:
     void decodeAhead(qreal devicePixelRatio) const;
     // The file for that ratio, decoded on first use; null for an unknown name.
     QPixmap pixmap(qreal devicePixelRatio) const;
+    // Whether the file of that set has been decoded, or is being decoded, so far.
+    bool hasDecoded(Pictures::Set set) const;
 
     friend bool operator==(const Picture &a, const Picture &b) { return a.name() == b.name(); }
 
