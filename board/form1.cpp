@@ -10,8 +10,8 @@
 #include "imagecontrol.h"
 #include "labelcontrol.h"
 #include "outline.h"
-#include "picturebox.h"
 #include "picture.h"
+#include "picturebox.h"
 #include "pictures.h"
 #include "stacking.h"
 
@@ -137,8 +137,7 @@ void Form1::createCommandColumn()
                                          Picture(mugPictures[k + 1]));
     }
     // The blank mug is only a picture source.
-    Image4[0]
-        = new ImageControl(this, fromTwips(1320, 6120, 825, 855), Picture(mugPictures[0]));
+    Image4[0] = new ImageControl(this, fromTwips(1320, 6120, 825, 855), Picture(mugPictures[0]));
     Image4[0]->hide();
     for (int k = 0; k < 4; ++k)
         Image4[k]->setObjectName(arrayName("Image4", k));
@@ -162,13 +161,12 @@ void Form1::createSelectionColumn()
     Image8->hide();
     Image8->setObjectName(QStringLiteral("Image8"));
     Image5[0] = new ImageControl(this, fromTwips(2280, 2880, 1350, 1350),
-                                 Picture(QStringLiteral("Bottle1")),
-                                 ImageControl::Fit::NaturalSize, ImageControl::Border::FlatSingle);
+                                 Picture(QStringLiteral("Bottle1")), ImageControl::Fit::NaturalSize,
+                                 ImageControl::Border::FlatSingle);
     Image5[0]->setObjectName(arrayName("Image5", 0));
     // The empty hole is only a picture source.
     Image6 = new ImageControl(this, fromTwips(2400, 3360, 600, 600),
-                              Picture(QStringLiteral("EmptyHole")),
-                              ImageControl::Fit::Stretch);
+                              Picture(QStringLiteral("EmptyHole")), ImageControl::Fit::Stretch);
     Image6->hide();
     Image6->setObjectName(QStringLiteral("Image6"));
 }

@@ -37,7 +37,7 @@ QString holesMismatch(Form1 &form, int ratio)
     for (int hole = 0; hole < 5 * model::Columns; ++hole) {
         const int row = hole / model::Columns;
         const model::Piece kind = row == 0 ? FirstRow[hole % model::Columns]
-                : row == 1                 ? SecondRow[hole % model::Columns]
+            : row == 1                     ? SecondRow[hole % model::Columns]
                                            : 0;
         const QString name = kind ? QStringLiteral("Bottle%1").arg(kind) : "EmptyHole";
         QPixmap file(QStringLiteral(":/pictures/") + name + density);
