@@ -4,15 +4,24 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
 namespace Pictures {
 
-// The picture of that name ("Bottle1", "BlankMug", "AboutPhoto", ...); null for an unknown
-// name. Where the application's device pixel ratio is above 1, the picture made for twice
-// the density, with a device pixel ratio of 2 and the same size in logical pixels.
-QPixmap pixmap(const QString &name);
+// Each picture comes in two files: one for a screen of one device pixel per logical pixel,
+// and "<Name>@2x", made for twice the density, which Qt reduces above a ratio of 1 and
+// below 2.
+enum class Set { Standard, Dense };
+Set setFor(qreal devicePixelRatio);
+
+// The picture of that name ("Bottle1", "BlankMug", "AboutPhoto", ...) from the set for a
+// window of that device pixel ratio; the 2x file has a device pixel ratio of 2 and the
+// same size in logical pixels. Null for an unknown name. The image is already in the form
+// a pixmap keeps, and may be decoded on any thread.
+QImage image(const QString &name, qreal devicePixelRatio);
+QPixmap pixmap(const QString &name, qreal devicePixelRatio);
 
 // The program's icon, with its 16, 32 and 48 px images.
 QIcon appIcon();

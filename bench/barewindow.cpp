@@ -1,14 +1,19 @@
 // SPDX-FileCopyrightText: 2026 Pelmar Studio
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Code Pelmar benchmark: the yardstick, a bare Qt window of one frameless label.
+#include "startupmarks.h"
+
 #include <QApplication>
 #include <QLabel>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    StartupMarks::mark("application constructed");
     QLabel label(QStringLiteral("Code Pelmar"), nullptr, Qt::FramelessWindowHint);
     label.resize(408, 260);
+    StartupMarks::markFirstPaint(label);
+    StartupMarks::mark("window built");
     label.show();
     return app.exec();
 }

@@ -5,13 +5,17 @@
 //
 // Each run starts the program, takes the time until its first window is mapped, the peak
 // resident memory one second later, and the CPU time it uses during the two idle seconds
-// after that. The two programs alternate, after one warm-up run each.
+// after that. The two programs alternate, after one warm-up run each. Both write down the
+// moments of their start-up (StartupMarks) into a file in XDG_RUNTIME_DIR, so that the
+// time from process start is told step by step.
 #include <xcb/xcb.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <map>
 #include <signal.h>
 #include <spawn.h>
 #include <sstream>
@@ -27,12 +31,40 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The steps of start-up, in order: the moments the programs mark, with the map that the
+// X server reports between them.
+const char *const Steps[]
+    = {"application constructed", "window built", "window mapped", "first paint finished"};
+const char *const Mapped = Steps[2];
+
 struct Sample
 {
     double startupMs;
     double peakResidentMb;
     double idleCpuMs;
+    std::map<std::string, double> msToStep;
 };
+
+std::string marksFile()
+{
+    const char *runtime = std::getenv("XDG_RUNTIME_DIR");
+    return std::string(runtime ? runtime : "/tmp") + "/codepelmar-startup-marks";
+}
+
+// The moments the program marked, in milliseconds after it was started.
+std::map<std::string, double> readMarks(Clock::time_point started)
+{
+    std::map<std::string, double> steps;
+    std::ifstream marks(marksFile());
+    long long nanoseconds = 0;
+    std::string step;
+    while (marks >> nanoseconds && std::getline(marks >> std::ws, step)) {
+        const Clock::time_point at {std::chrono::nanoseconds(nanoseconds)};
+        steps[step] = std::chrono::duration<double, std::milli>(at - started).count();
+    }
+    std::remove(marksFile().c_str());
+    return steps;
+}
 
 double peakResidentMb(pid_t pid)
 {
@@ -84,6 +116,8 @@ Sample measure(const std::string &program)
     xcb_change_window_attributes(connection, screen->root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(connection);
 
+    std::remove(marksFile().c_str());
+    setenv("CODE_PELMAR_STARTUP_MARKS", marksFile().c_str(), 1);
     char *argv[] = {const_cast<char *>(program.c_str()), nullptr};
     pid_t pid = 0;
     const auto started = Clock::now();
@@ -106,7 +140,10 @@ Sample measure(const std::string &program)
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     xcb_disconnect(connection);
-    return {std::chrono::duration<double, std::milli>(mapped - started).count(), memory, idleCpu};
+    const double startup = std::chrono::duration<double, std::milli>(mapped - started).count();
+    std::map<std::string, double> steps = readMarks(started);
+    steps[Mapped] = startup;
+    return {startup, memory, idleCpu, steps};
 }
 
 double median(std::vector<double> values)
@@ -137,7 +174,7 @@ int main(int argc, char *argv[])
 
     double medians[2][3];
     const char *names[] = {"game", "bare Qt window"};
-    std::printf("%-16s %12s %16s %14s\n", "median of " , "start-up ms", "peak resident MB",
+    std::printf("%-16s %12s %16s %14s\n", "median of ", "start-up ms", "peak resident MB",
                 "idle CPU ms/2s");
     for (int which = 0; which < 2; ++which) {
         std::vector<double> startup, memory, cpu;
@@ -154,5 +191,21 @@ int main(int argc, char *argv[])
     }
     std::printf("game / bare: start-up %.2f x, memory %+.1f MB (%d runs each)\n",
                 medians[0][0] / medians[1][0], medians[0][1] - medians[1][1], runs);
+
+    std::printf("median ms from process start to   %8s %8s %8s\n", "game", "bare", "extra");
+    for (const char *step : Steps) {
+        double stepMedians[2];
+        for (int which = 0; which < 2; ++which) {
+            std::vector<double> times;
+            for (const Sample &sample : samples[which]) {
+                const auto found = sample.msToStep.find(step);
+                if (found != sample.msToStep.end())
+                    times.push_back(found->second);
+            }
+            stepMedians[which] = times.empty() ? 0 : median(times);
+        }
+        std::printf("  %-32s %8.1f %8.1f %+8.1f\n", step, stepMedians[0], stepMedians[1],
+                    stepMedians[0] - stepMedians[1]);
+    }
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "imagecontrol.h"
 #include "labelcontrol.h"
 #include "outline.h"
+#include "picture.h"
 #include "picturebox.h"
 #include "pictures.h"
 #include "stacking.h"
@@ -64,8 +65,8 @@ void Form1::createBoardArea()
     Picture1->setObjectName(QStringLiteral("Picture1"));
 
     QWidget *area = Picture1->client();
-    const QPixmap emptyHole = Pictures::pixmap(QStringLiteral("EmptyHole"));
-    const QPixmap blankMug = Pictures::pixmap(QStringLiteral("BlankMug"));
+    const Picture emptyHole(QStringLiteral("EmptyHole"));
+    const Picture blankMug(QStringLiteral("BlankMug"));
     for (int i = 0; i < model::Holes; ++i) {
         const int r = i / model::Columns;
         const int c = i % model::Columns;
@@ -98,9 +99,9 @@ void Form1::createBoardArea()
 
     // The board area covers the arrows' leftmost pixel column.
     Image9[0] = new ImageControl(Picture2->client(), fromTwips(6480, 3000, 600, 600),
-                                 Pictures::pixmap(QStringLiteral("ArrowUp")));
+                                 Picture(QStringLiteral("ArrowUp")));
     Image9[1] = new ImageControl(Picture2->client(), fromTwips(6480, 3720, 600, 600),
-                                 Pictures::pixmap(QStringLiteral("ArrowDown")));
+                                 Picture(QStringLiteral("ArrowDown")));
     for (int i = 0; i < 2; ++i)
         Image9[i]->setObjectName(arrayName("Image9", i));
     Picture1->raise();
@@ -109,11 +110,11 @@ void Form1::createBoardArea()
 void Form1::createCommandColumn()
 {
     Image7 = new ImageControl(this, fromTwips(1320, 0, 2400, 600),
-                              Pictures::pixmap(QStringLiteral("MainMenuButton")));
+                              Picture(QStringLiteral("MainMenuButton")));
     Image10 = new ImageControl(this, fromTwips(1320, 600, 2400, 600),
-                               Pictures::pixmap(QStringLiteral("NewGameButton")));
+                               Picture(QStringLiteral("NewGameButton")));
     Image11 = new ImageControl(this, fromTwips(1320, 1200, 2400, 600),
-                               Pictures::pixmap(QStringLiteral("MoveCorrectButton")));
+                               Picture(QStringLiteral("MoveCorrectButton")));
     Image7->setObjectName(QStringLiteral("Image7"));
     Image10->setObjectName(QStringLiteral("Image10"));
     Image11->setObjectName(QStringLiteral("Image11"));
@@ -133,11 +134,10 @@ void Form1::createCommandColumn()
                                      defaultControlFont(), Qt::white, Qt::AlignHCenter);
         Label3[k]->setObjectName(arrayName("Label3", k));
         Image4[k + 1] = new ImageControl(this, fromTwips(1320, top + 360, 825, 855),
-                                         Pictures::pixmap(mugPictures[k + 1]));
+                                         Picture(mugPictures[k + 1]));
     }
     // The blank mug is only a picture source.
-    Image4[0]
-        = new ImageControl(this, fromTwips(1320, 6120, 825, 855), Pictures::pixmap(mugPictures[0]));
+    Image4[0] = new ImageControl(this, fromTwips(1320, 6120, 825, 855), Picture(mugPictures[0]));
     Image4[0]->hide();
     for (int k = 0; k < 4; ++k)
         Image4[k]->setObjectName(arrayName("Image4", k));
@@ -157,17 +157,16 @@ void Form1::createSelectionColumn()
 {
     // "OK" reaches 10 px under the viewport.
     Image8 = new ImageControl(this, fromTwips(2280, 1800, 1590, 1005),
-                              Pictures::pixmap(QStringLiteral("OkButton")));
+                              Picture(QStringLiteral("OkButton")));
     Image8->hide();
     Image8->setObjectName(QStringLiteral("Image8"));
     Image5[0] = new ImageControl(this, fromTwips(2280, 2880, 1350, 1350),
-                                 Pictures::pixmap(QStringLiteral("Bottle1")),
-                                 ImageControl::Fit::NaturalSize, ImageControl::Border::FlatSingle);
+                                 Picture(QStringLiteral("Bottle1")), ImageControl::Fit::NaturalSize,
+                                 ImageControl::Border::FlatSingle);
     Image5[0]->setObjectName(arrayName("Image5", 0));
     // The empty hole is only a picture source.
     Image6 = new ImageControl(this, fromTwips(2400, 3360, 600, 600),
-                              Pictures::pixmap(QStringLiteral("EmptyHole")),
-                              ImageControl::Fit::Stretch);
+                              Picture(QStringLiteral("EmptyHole")), ImageControl::Fit::Stretch);
     Image6->hide();
     Image6->setObjectName(QStringLiteral("Image6"));
 }
@@ -183,7 +182,7 @@ void Form1::createPalette()
         const auto fit
             = (k == 6 || k == 7) ? ImageControl::Fit::NaturalSize : ImageControl::Fit::Stretch;
         Image2[k] = new ImageControl(this, fromTwips(leftEdge, rowTops[k / 2], 1320, 1320),
-                                     Pictures::pixmap(QStringLiteral("Bottle%1").arg(k + 1)), fit);
+                                     Picture(QStringLiteral("Bottle%1").arg(k + 1)), fit);
         Image2[k]->setObjectName(arrayName("Image2", k));
     }
     Shape1 = new Outline(this, fromTwips(120, 240, 1095, 6975), Qt::white);

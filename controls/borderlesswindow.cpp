@@ -8,6 +8,20 @@
 #include <QCloseEvent>
 #include <QScreen>
 
+#include <algorithm>
+
+namespace {
+
+// Centred as far as the area allows: a window larger than the area keeps its top-left
+// corner inside it, so that what lies at its left and top stays within reach.
+QPoint centredWithin(const QRect &area, const QSize &size)
+{
+    const QPoint centred = area.center() - QRect(QPoint(), size).center();
+    return {std::max(centred.x(), area.left()), std::max(centred.y(), area.top())};
+}
+
+} // namespace
+
 BorderlessWindow::BorderlessWindow(const QString &title, const QSize &clientSize,
                                    const QColor &ground, Placement placement)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
@@ -22,10 +36,8 @@ void BorderlessWindow::setVisible(bool visible)
 {
     if (visible && !m_placed) {
         m_placed = true;
-        if (m_placement == Placement::CentredOnScreen) {
-            const QRect available = screen()->availableGeometry();
-            move(available.center() - rect().center());
-        }
+        if (m_placement == Placement::CentredOnScreen)
+            move(centredWithin(screen()->availableGeometry(), size()));
     }
     QWidget::setVisible(visible);
 }

@@ -3,12 +3,14 @@
 // Code Pelmar: a control that shows one picture and answers presses and clicks.
 #include "imagecontrol.h"
 
-#include "picturepainter.h"
+#include "picturedrawing.h"
 #include "pressowner.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
 
-ImageControl::ImageControl(QWidget *parent, const QRect &geometry, const QPixmap &picture, Fit fit,
+ImageControl::ImageControl(QWidget *parent, const QRect &geometry, const Picture &picture, Fit fit,
                            Border border)
     : QWidget(parent)
     , m_picture(picture)
@@ -16,9 +18,11 @@ ImageControl::ImageControl(QWidget *parent, const QRect &geometry, const QPixmap
     , m_border(border)
 {
     setGeometry(geometry);
+    // The window is not on screen yet: it will open on the screen it belongs to now.
+    m_picture.decodeAhead(screen()->devicePixelRatio());
 }
 
-void ImageControl::setPicture(const QPixmap &picture)
+void ImageControl::setPicture(const Picture &picture)
 {
     m_picture = picture;
     update();
@@ -26,14 +30,14 @@ void ImageControl::setPicture(const QPixmap &picture)
 
 void ImageControl::paintEvent(QPaintEvent *)
 {
-    PicturePainter painter(this);
+    QPainter painter(this);
     const QRect inside = m_border == Border::FlatSingle ? rect().adjusted(1, 1, -1, -1) : rect();
     painter.save();
     painter.setClipRect(inside);
     if (m_fit == Fit::Stretch)
-        painter.drawPixmap(inside, m_picture);
+        drawPicture(painter, inside, m_picture);
     else
-        painter.drawPixmap(inside.topLeft(), m_picture);
+        drawPicture(painter, inside.topLeft(), m_picture);
     painter.restore();
     // The border goes on last, as four bands of one logical pixel: at fractional ratios
     // the picture's edge must not paint over it.

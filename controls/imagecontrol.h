@@ -3,13 +3,15 @@
 // Code Pelmar: a control that shows one picture and answers presses and clicks.
 #pragma once
 
-#include <QPixmap>
+#include "picture.h"
+
 #include <QWidget>
 
 // Shows its picture at natural size from the top-left corner, or stretched to its box, and
-// lets transparent pixels show what lies below. A press anywhere in its box is its own:
-// it never reaches a control beneath, whether or not anything listens. The second press of
-// a double-click counts only where the first press did (PressOwner).
+// lets transparent pixels show what lies below. It draws the picture's file for the device
+// pixel ratio of the window it is on, and starts decoding that file when it is made. A press
+// anywhere in its box is its own: it never reaches a control beneath, whether or not anything
+// listens. The second press of a double-click counts only where the first press did (PressOwner).
 class ImageControl : public QWidget
 {
     Q_OBJECT
@@ -18,11 +20,11 @@ public:
     enum class Fit { NaturalSize, Stretch };
     enum class Border { None, FlatSingle };
 
-    ImageControl(QWidget *parent, const QRect &geometry, const QPixmap &picture,
+    ImageControl(QWidget *parent, const QRect &geometry, const Picture &picture,
                  Fit fit = Fit::NaturalSize, Border border = Border::None);
 
-    QPixmap picture() const { return m_picture; }
-    void setPicture(const QPixmap &picture);
+    Picture picture() const { return m_picture; }
+    void setPicture(const Picture &picture);
 
 signals:
     // The button went down on the control.
@@ -36,7 +38,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    QPixmap m_picture;
+    Picture m_picture;
     Fit m_fit;
     Border m_border;
 };

@@ -9,7 +9,7 @@
 #include "hyperlink.h"
 #include "imagecontrol.h"
 #include "labelcontrol.h"
-#include "pictures.h"
+#include "picture.h"
 #include "stacking.h"
 #include "groundcolours.h"
 
@@ -44,13 +44,13 @@ Form2::Form2()
                               Qt::white, Qt::AlignLeft);
     stackTopFirst({Label4, Label3, Label2});
 
-    Image4 = new ImageControl(this, QRect(124, 216, 160, 40), Pictures::pixmap("HelpButton"));
-    Image3 = new ImageControl(this, QRect(216, 176, 160, 40), Pictures::pixmap("ExitButton"));
-    Image2 = new ImageControl(this, QRect(32, 176, 160, 40), Pictures::pixmap("PlayButton"));
+    Image4 = new ImageControl(this, QRect(124, 216, 160, 40), Picture("HelpButton"));
+    Image3 = new ImageControl(this, QRect(216, 176, 160, 40), Picture("ExitButton"));
+    Image2 = new ImageControl(this, QRect(32, 176, 160, 40), Picture("PlayButton"));
     Label1 = new LabelControl(this, QRect(248, 88, 137, 73), creditLine(),
                               controlFont(QStringLiteral("Comic Sans MS"), 12, Weight::Bold),
                               Qt::white, Qt::AlignLeft);
-    Image1 = new ImageControl(this, QRect(8, 8, 401, 79), Pictures::pixmap("TitleBanner"),
+    Image1 = new ImageControl(this, QRect(8, 8, 401, 79), Picture("TitleBanner"),
                               ImageControl::Fit::Stretch);
     // The frame is a container window, so it lies above every picture and label.
     stackTopFirst({Frame1, Image4, Image3, Image2, Label1, Image1});

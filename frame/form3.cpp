@@ -5,28 +5,31 @@
 
 #include "controlfont.h"
 #include "credits.h"
+#include "groundcolours.h"
 #include "hyperlink.h"
 #include "imagecontrol.h"
 #include "labelcontrol.h"
+#include "picture.h"
 #include "picturebox.h"
-#include "picturepainter.h"
-#include "pictures.h"
+#include "picturedrawing.h"
 #include "stacking.h"
-#include "groundcolours.h"
 
 #include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
 
 Form3::Form3()
     : BorderlessWindow(QStringLiteral("Code Pelmar  About"), QSize(643, 433),
                        QGuiApplication::palette().color(QPalette::Button),
                        Placement::DesktopDefault)
-    , m_background(Pictures::pixmap("AboutPhoto"))
+    , m_background(Picture("AboutPhoto"))
 {
+    m_background.decodeAhead(screen()->devicePixelRatio());
     Picture1
         = new PictureBox(this, QRect(0, 0, 217, 73), WindowGreen, PictureBox::Border::Sunken3D);
-    Image1 = new ImageControl(Picture1->client(), QRect(8, 8, 204, 49),
-                              Pictures::pixmap("TitleBanner"), ImageControl::Fit::Stretch);
-    Image2 = new ImageControl(this, QRect(536, 368, 106, 67), Pictures::pixmap("OkButton"));
+    Image1 = new ImageControl(Picture1->client(), QRect(8, 8, 204, 49), Picture("TitleBanner"),
+                              ImageControl::Fit::Stretch);
+    Image2 = new ImageControl(this, QRect(536, 368, 106, 67), Picture("OkButton"));
 
     Label2 = new LabelControl(this, QRect(32, 96, 151, 16), ContactAddress(),
                               controlFont(QStringLiteral("Arial"), 9.75, Weight::Bold),
@@ -52,5 +55,6 @@ Form3::Form3()
 void Form3::paintEvent(QPaintEvent *)
 {
     // The photograph at its natural size from the top-left corner, never stretched.
-    PicturePainter(this).drawPixmap(0, 0, m_background);
+    QPainter painter(this);
+    drawPicture(painter, QPoint(0, 0), m_background);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "borderlesswindow.h"
+#include "picture.h"
 
 class ImageControl;
 class LabelControl;
@@ -25,7 +26,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPixmap m_background;
+    Picture m_background;
 
     PictureBox *Picture1;
     ImageControl *Image1;

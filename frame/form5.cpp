@@ -6,7 +6,7 @@
 #include "controlfont.h"
 #include "imagecontrol.h"
 #include "labelcontrol.h"
-#include "pictures.h"
+#include "picture.h"
 #include "stacking.h"
 #include "groundcolours.h"
 
@@ -35,8 +35,8 @@ Form5::Form5()
 {
     const QFont font = controlFont(QStringLiteral("MS Sans Serif"), 13.5, Weight::Bold);
 
-    Image2 = new ImageControl(this, QRect(8, 48, 160, 40), Pictures::pixmap("NewGameButton"));
-    Image1 = new ImageControl(this, QRect(8, 8, 160, 40), Pictures::pixmap("MainMenuButton"));
+    Image2 = new ImageControl(this, QRect(8, 48, 160, 40), Picture("NewGameButton"));
+    Image1 = new ImageControl(this, QRect(8, 8, 160, 40), Picture("MainMenuButton"));
     // Centred in the gap, so that one digit and two both read as a word of the sentence.
     Label2 = new LabelControl(this, marksGap(font), QStringLiteral("10"), font, Qt::white,
                               Qt::AlignHCenter);

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Code Pelmar: start-up.
 #include "commandline.h"
+#include "form2.h"
 #include "missingdisplay.h"
+#include "startupmarks.h"
 #include "windowflow.h"
 
 #include <QApplication>
@@ -23,8 +25,11 @@ int main(int argc, char *argv[])
     if (const std::optional<int> status = refuseUnknownOptions(QCoreApplication::arguments()))
         return *status;
     QGuiApplication::setDesktopFileName(QStringLiteral(CODE_PELMAR_DESKTOP_ID));
+    StartupMarks::mark("application constructed");
 
     WindowFlow windows;
+    StartupMarks::markFirstPaint(windows.form2());
+    StartupMarks::mark("window built");
     windows.start();
     return app.exec();
 }

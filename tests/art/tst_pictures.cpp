@@ -5,8 +5,8 @@
 // check runs on the 1x picture and on its 2x picture ("<Name>@2x"), whose places and
 // sizes are twice the 1x ones.
 #include "littleendian.h"
+#include "picture.h"
 #include "pictures.h"
-#include "requestedscale.h"
 
 #include <QFile>
 #include <QtMath>
@@ -23,7 +23,7 @@ const QRgb white = qRgb(255, 255, 255);
 
 QImage picture(const QString &name)
 {
-    return Pictures::pixmap(name).toImage();
+    return Pictures::pixmap(name, 1).toImage();
 }
 
 QByteArray resourceBytes(const QString &name)
@@ -191,6 +191,7 @@ private slots:
     void everyPictureHasItsSizeAndKind_data();
     void everyPictureHasItsSizeAndKind();
     void unknownNameGivesNoPicture();
+    void densePicturesOnlyAboveRatioOne_data();
     void densePicturesOnlyAboveRatioOne();
     void emptyHoleIsPlainWindowGreen_data() { scales(); }
     void emptyHoleIsPlainWindowGreen();
@@ -278,21 +279,38 @@ void PictureSetTest::everyPictureHasItsSizeAndKind()
 
 void PictureSetTest::unknownNameGivesNoPicture()
 {
-    QVERIFY(Pictures::pixmap("Bottle11").isNull());
+    for (qreal ratio : {1.0, 2.0}) {
+        QVERIFY(Pictures::pixmap("Bottle11", ratio).isNull());
+        QVERIFY(Picture(QStringLiteral("Bottle11")).pixmap(ratio).isNull());
+    }
 }
 
-// Run at ratios 1, 1.5 and 2: the 2x pictures are loaded only where the screen asks for
-// more than one device pixel per logical pixel, and paint into the same logical box.
+void PictureSetTest::densePicturesOnlyAboveRatioOne_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("dense");
+    QTest::newRow("1") << 1.0 << false;
+    QTest::newRow("1.25") << 1.25 << true;
+    QTest::newRow("1.5") << 1.5 << true;
+    QTest::newRow("2") << 2.0 << true;
+}
+
+// The 2x pictures serve every ratio above 1 and paint into the same logical box; decoded
+// ahead on a worker thread, a picture is the same as decoded when it is drawn.
 void PictureSetTest::densePicturesOnlyAboveRatioOne()
 {
-    QCOMPARE(qGuiApp->devicePixelRatio(), requestedScale());
-    const bool dense = qGuiApp->devicePixelRatio() > 1;
-    for (const char *name : {"Bottle1", "BlankMug", "EmptyHole", "AboutPhoto"}) {
-        const QPixmap shown = Pictures::pixmap(name);
+    QFETCH(qreal, ratio);
+    QFETCH(bool, dense);
+    for (const char *name : {"Bottle1", "BlankMug", "EmptyHole", "TitleBanner", "AboutPhoto"}) {
+        const QPixmap shown = Pictures::pixmap(name, ratio);
         const QImage oneX(QStringLiteral(":/pictures/") + name);
         QCOMPARE(shown.devicePixelRatio(), dense ? 2.0 : 1.0);
         QCOMPARE(shown.deviceIndependentSize(), QSizeF(oneX.size()));
         QCOMPARE(shown.size(), oneX.size() * (dense ? 2 : 1));
+
+        const Picture ahead(QString::fromLatin1(name));
+        ahead.decodeAhead(ratio);
+        QCOMPARE(ahead.pixmap(ratio).toImage(), shown.toImage());
     }
 }
 

@@ -198,21 +198,24 @@ inline QString holeMismatch(Form1 &form, int index, const QString &pictureName)
     // Holes stretch their picture; only the empty hole's is smaller than the hole. No mug
     // ever covers columns 40 to 79.
     const QPoint at = holeTopLeft(form, index);
-    return pictureMismatch(screen(form), at, Pictures::pixmap(pictureName).scaled(88, 88),
+    return pictureMismatch(screen(form), at,
+                           Pictures::pixmap(pictureName, form.devicePixelRatioF()).scaled(88, 88),
                            inViewport(at, QRect(40, 0, 40, 88)));
 }
 
 inline QString mugMismatch(Form1 &form, int index, const QString &pictureName)
 {
     const QPoint at = mugTopLeft(form, index);
-    return pictureMismatch(screen(form), at, Pictures::pixmap(pictureName),
+    return pictureMismatch(screen(form), at,
+                           Pictures::pixmap(pictureName, form.devicePixelRatioF()),
                            inViewport(at, QRect(0, 0, 55, 57)));
 }
 
 inline QString selectedPieceMismatch(Form1 &form, const QString &pictureName)
 {
     // Inside the 1-px border.
-    return pictureMismatch(screen(form), QPoint(153, 193), Pictures::pixmap(pictureName));
+    return pictureMismatch(screen(form), QPoint(153, 193),
+                           Pictures::pixmap(pictureName, form.devicePixelRatioF()));
 }
 
 } // namespace boardtest

@@ -115,7 +115,7 @@ void BoardCommandsTest::arrowsStepBetweenTheEnds()
     // its top edge; at the top, the board area's ground is there.
     const QString feetMismatch
         = pictureMismatch(screen(*form), QPoint(281, -39),
-                          Pictures::pixmap(QStringLiteral("BlankMug")), QRect(0, 48, 55, 9));
+                          Pictures::pixmap(QStringLiteral("BlankMug"), 1), QRect(0, 48, 55, 9));
     QCOMPARE(feetMismatch.isEmpty(), offset < 0);
 }
 
@@ -143,12 +143,10 @@ void BoardCommandsTest::newGameResetsTheBoard()
         QCOMPARE(game.known(c), 0);
         QCOMPARE(game.secret(c), c);
     }
-    const QImage emptyHole = Pictures::pixmap(QStringLiteral("EmptyHole")).toImage();
-    const QImage blankMug = Pictures::pixmap(QStringLiteral("BlankMug")).toImage();
     for (int h = 0; h < model::Holes; ++h) {
         QCOMPARE(game.board(model::columnOfHole(h), model::rowOfHole(h)), 0);
-        QCOMPARE(hole(*form, h)->picture().toImage(), emptyHole);
-        QCOMPARE(mug(*form, h)->picture().toImage(), blankMug);
+        QCOMPARE(hole(*form, h)->picture().name(), QStringLiteral("EmptyHole"));
+        QCOMPARE(mug(*form, h)->picture().name(), QStringLiteral("BlankMug"));
     }
     for (int h : {0, 3, 4, 7}) {
         QCOMPARE(holeMismatch(*form, h, QStringLiteral("EmptyHole")), QString());

@@ -261,7 +261,7 @@ void BoardLayoutTest::picturesAtCreation()
     for (const auto &[at, name] : pictures) {
         // Outlines run over the legend mugs' left and bottom edges, the board area over
         // the arrows' leftmost column.
-        const QPixmap picture = Pictures::pixmap(name);
+        const QPixmap picture = Pictures::pixmap(name, form->devicePixelRatioF());
         const QRect uncovered = picture.rect().adjusted(1, 0, 0, name.endsWith("Mug") ? -1 : 0);
         QVERIFY2(pictureMismatch(shown, at, picture, uncovered).isEmpty(), qPrintable(name));
     }
@@ -290,15 +290,18 @@ void BoardLayoutTest::paletteBottlesOverlap()
     QFETCH(QPoint, topLeft);
     QFETCH(QRect, visible);
     auto form = startedBoard();
-    QCOMPARE(pictureMismatch(screen(*form), topLeft,
-                             Pictures::pixmap(QStringLiteral("Bottle%1").arg(kind)), visible),
+    QCOMPARE(pictureMismatch(
+                 screen(*form), topLeft,
+                 Pictures::pixmap(QStringLiteral("Bottle%1").arg(kind), form->devicePixelRatioF()),
+                 visible),
              QString());
 }
 
 void BoardLayoutTest::viewportShowsFiveRows()
 {
     auto form = startedBoard();
-    const QPixmap blankMug = Pictures::pixmap(QStringLiteral("BlankMug"));
+    const QPixmap blankMug
+        = Pictures::pixmap(QStringLiteral("BlankMug"), form->devicePixelRatioF());
     const QColor border = screen(*form).pixelColor(248, 300);
     QVERIFY(border != QColor(0, 198, 0));
 
@@ -360,27 +363,28 @@ void BoardLayoutTest::abuttingPicturesMeetWithoutSeams()
     // 208 and 296, and each left bottle covers its right neighbour up to 48 px, where the
     // glass of kinds 7 and 8 meets.
     const QRect palette(12, 44, 64, 340);
-    const QImage palettePainted
-        = drawnInOnePiece(palette.size(), ratio, QColor(0, 128, 0), [&palette](QPainter &painter) {
-              for (int row = 0; row < 4; ++row) {
-                  const int top = 32 + 88 * row;
-                  for (int kind : {2 * row + 2, 2 * row + 1}) {
-                      const int left = kind % 2 ? -40 : (kind == 8 ? 0 : -8);
-                      painter.drawPixmap(QPoint(left, top) - palette.topLeft(),
-                                         Pictures::pixmap(QStringLiteral("Bottle%1").arg(kind)));
-                  }
-              }
-          });
+    const QImage palettePainted = drawnInOnePiece(
+        palette.size(), ratio, QColor(0, 128, 0), [&palette, ratio](QPainter &painter) {
+            for (int row = 0; row < 4; ++row) {
+                const int top = 32 + 88 * row;
+                for (int kind : {2 * row + 2, 2 * row + 1}) {
+                    const int left = kind % 2 ? -40 : (kind == 8 ? 0 : -8);
+                    painter.drawPixmap(
+                        QPoint(left, top) - palette.topLeft(),
+                        Pictures::pixmap(QStringLiteral("Bottle%1").arg(kind), ratio));
+                }
+            }
+        });
     QCOMPARE(visibleDifference(deviceArea(shown, palette, ratio), palettePainted), QString());
 
     // The holes' top halves, above the mugs, from left of the first to right of the last.
     const QRect holes(296, 20, 384, 36);
     const QImage holesPainted = drawnInOnePiece(
-        holes.size(), ratio, QColor(0, 198, 0), [&form, &holes](QPainter &painter) {
+        holes.size(), ratio, QColor(0, 198, 0), [&form, &holes, ratio](QPainter &painter) {
             for (int column = 0; column < model::Columns; ++column)
                 painter.drawPixmap(
                     QRect(holeTopLeft(*form, column) - holes.topLeft(), QSize(88, 88)),
-                    hole(*form, column)->picture());
+                    hole(*form, column)->picture().pixmap(ratio));
         });
     QCOMPARE(visibleDifference(deviceArea(shown, holes, ratio), holesPainted), QString());
 }

@@ -19,10 +19,10 @@ using namespace frametest;
 
 namespace {
 
-// Picture identities: a control that shows a copy of another's picture shares its key.
-qint64 key(const ImageControl *control)
+// Picture identities: a control that shows a copy of another's picture shows its name.
+QString key(const ImageControl *control)
 {
-    return control->picture().cacheKey();
+    return control->picture().name();
 }
 
 // Which of the four windows is on screen: board, main menu, About, result.
@@ -134,8 +134,8 @@ private:
         m_rows = now;
 
         const auto source = [&](const QString &name) { return key(control(board, name)); };
-        const qint64 emptyHole = source(QStringLiteral("Image6"));
-        std::array<qint64, 4> verdictMugs;
+        const QString emptyHole = source(QStringLiteral("Image6"));
+        std::array<QString, 4> verdictMugs;
         for (int verdict = 0; verdict < 4; ++verdict)
             verdictMugs[verdict] = source(QStringLiteral("Image4(%1)").arg(verdict));
 
@@ -153,14 +153,14 @@ private:
             if (row < current && (kind < 1 || kind > 10))
                 return QStringLiteral("judged hole %1 holds %2").arg(hole).arg(kind);
 
-            const qint64 shown = key(boardtest::hole(board, hole));
-            const qint64 expected = kind == 0
+            const QString shown = key(boardtest::hole(board, hole));
+            const QString expected = kind == 0
                     ? emptyHole
                     : source(QStringLiteral("Image2(%1)").arg(kind - 1));
             if (shown != expected)
                 return QStringLiteral("hole %1 does not show kind %2").arg(hole).arg(kind);
 
-            const qint64 verdict = key(mug(board, hole));
+            const QString verdict = key(mug(board, hole));
             const bool judged = row < current;
             const bool showsVerdict = verdict == verdictMugs[1] || verdict == verdictMugs[2]
                     || verdict == verdictMugs[3];

@@ -182,14 +182,14 @@ void WindowControlsTest::languageFrameCoversThePictures()
 
     QImage screen = menu.grab().toImage();
     for (const auto &button : buttons) {
-        QCOMPARE(boardtest::pictureMismatch(screen, button.at, Pictures::pixmap(button.picture)),
+        QCOMPARE(boardtest::pictureMismatch(screen, button.at, Pictures::pixmap(button.picture, 1)),
                  QString());
     }
 
     click(menu, MainMenu::Help);
     screen = menu.grab().toImage();
     for (const auto &button : buttons) {
-        QVERIFY2(!boardtest::pictureMismatch(screen, button.at, Pictures::pixmap(button.picture))
+        QVERIFY2(!boardtest::pictureMismatch(screen, button.at, Pictures::pixmap(button.picture, 1))
                       .isEmpty(),
                  button.picture);
     }
@@ -215,6 +215,22 @@ void WindowControlsTest::menuShowsThePicturesMadeForTheDensity()
         QCOMPARE(plate.size(), QSize(160, 40) * ratio);
         QCOMPARE(boardtest::pictureMismatch(screen, at * ratio, plate), QString());
     }
+
+    // The banner is stretched from its file to 401 x 79 without filtering, as the file's
+    // ratio is the window's: every pixel shown is one of the file's own colours, or the
+    // window green behind its clear pixels. Filtering would blend neighbouring colours.
+    const QImage banner(QStringLiteral(":/pictures/TitleBanner") + density);
+    QSet<QRgb> colours {qRgb(0, 128, 0)};
+    for (int y = 0; y < banner.height(); ++y)
+        for (int x = 0; x < banner.width(); ++x)
+            if (qAlpha(banner.pixel(x, y)) == 255)
+                colours.insert(banner.pixel(x, y));
+    // Its last column lies beyond the window's right edge.
+    const QRect shown = QRect(QPoint(8, 8) * ratio, QSize(401, 79) * ratio) & screen.rect();
+    for (int y = shown.top(); y <= shown.bottom(); ++y)
+        for (int x = shown.left(); x <= shown.right(); ++x)
+            QVERIFY2(colours.contains(screen.pixel(x, y) | 0xff000000u),
+                     qPrintable(QStringLiteral("banner pixel (%1, %2)").arg(x).arg(y)));
 }
 
 void WindowControlsTest::contactAddressWritesToTheAuthor()

@@ -3,6 +3,7 @@
 // Code Pelmar tests: which window each command leads to, and what crosses over.
 #include "boarddriver.h"
 #include "hyperlink.h"
+#include "imagecontrol.h"
 #include "windowsdriver.h"
 
 #include <QCloseEvent>
@@ -96,6 +97,7 @@ private slots:
     void playStartsAFreshGame();
     void languageFrameStaysOpenAcrossAbout();
     void wholeGameThroughTheWindows();
+    void screenAtRatioOneNeverDecodesA2xFile();
     void closeRequestEndsTheProgram_data();
     void closeRequestEndsTheProgram();
     void exitEndsTheEventLoopWithStatusZero();
@@ -311,6 +313,34 @@ void WindowFlowTest::wholeGameThroughTheWindows()
     QCOMPARE(visibleWindows(), QList<QWidget *> {&windows.flow.form2()});
     click(windows.flow.form2(), MainMenu::Exit);
     QCOMPARE(windows.ends, 1);
+}
+
+// On one screen of one device pixel per logical pixel, every window shown and a game won,
+// with every picture of the board copied at least once: no 2x file was ever decoded.
+void WindowFlowTest::screenAtRatioOneNeverDecodesA2xFile()
+{
+    QCOMPARE(QGuiApplication::screens().size(), 1);
+    QCOMPARE(qGuiApp->devicePixelRatio(), 1.0);
+    Windows windows(std::make_unique<FixedCode>(Code));
+    click(windows.flow.form2(), MainMenu::CreditLine);
+    click(windows.flow.form3(), About::Ok);
+    click(windows.flow.form2(), MainMenu::Play);
+    Form1 &board = windows.flow.form1();
+    boardtest::playRow(board, {1, 5, 4, 3});
+    boardtest::playRow(board, Code);
+    QCOMPARE(visibleWindows(), QList<QWidget *> {&windows.flow.form5()});
+
+    for (QWidget *window : QList<QWidget *> {&windows.flow.form1(), &windows.flow.form2(),
+                                             &windows.flow.form3(), &windows.flow.form5()}) {
+        const QList<ImageControl *> controls = window->findChildren<ImageControl *>();
+        QVERIFY(!controls.isEmpty());
+        for (const ImageControl *control : controls) {
+            QVERIFY2(control->picture().hasDecoded(Pictures::Set::Standard),
+                     qPrintable(control->picture().name()));
+            QVERIFY2(!control->picture().hasDecoded(Pictures::Set::Dense),
+                     qPrintable(control->picture().name()));
+        }
+    }
 }
 
 void WindowFlowTest::closeRequestEndsTheProgram_data()

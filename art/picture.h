@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 Pelmar Studio
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Code Pelmar: one named picture, drawn from the set made for the density it lands on.
+#pragma once
+
+#include "pictures.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+
+#include <future>
+#include <memory>
+
+// A picture as a control holds it: its name, and each of its two files once something
+// has asked for it. The file is chosen by the device pixel ratio of the window that draws
+// it (Pictures::image), so a window on a 1x screen never decodes a 2x file, and a window
+// moved to a screen of another ratio draws the other file. Copies share what has been
+// decoded. Made and drawn on the GUI thread; only the decoding ahead runs elsewhere.
+//
+//     Picture bottle(QStringLiteral("Bottle1"));
+//     bottle.decodeAhead(window->screen()->devicePixelRatio()); // on a worker thread
+//     ...
+//     painter.drawPixmap(0, 0, bottle.pixmap(widget->devicePixelRatioF()));
+class Picture
+{
+public:
+    Picture() = default;
+    explicit Picture(const QString &name);
+
+    QString name() const;
+
+    // Starts decoding the file for that ratio on a worker thread, unless it is decoded or
+    // being decoded already; pixmap() then waits for it instead of decoding it itself.
+    void decodeAhead(qreal devicePixelRatio) const;
+    // The file for that ratio, decoded on first use; null for an unknown name.
+    QPixmap pixmap(qreal devicePixelRatio) const;
+    // Whether the file of that set has been decoded, or is being decoded, so far.
+    bool hasDecoded(Pictures::Set set) const;
+
+    friend bool operator==(const Picture &a, const Picture &b) { return a.name() == b.name(); }
+
+private:
+    struct Files;
+    std::shared_ptr<Files> m_files;
+};
