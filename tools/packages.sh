@@ -34,9 +34,10 @@ TEST_PACKAGES=(desktop-file-utils binutils-mingw-w64-x86-64 cpp dpkg-dev file li
 
 # What tools/windows needs to build Qt for Windows and the game with it: the MinGW-w64
 # compilers, Debian's source tools for Qt's source package, xz for a prebuilt Qt's archive,
-# NSIS for the installer and the resource reader the tests check the executable with.
+# Info-ZIP and NSIS for the zip and the installer, and the resource reader the tests check the
+# executable with.
 WINDOWS_BUILD_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
-                        binutils-mingw-w64-x86-64 dpkg-dev perl xz-utils nsis icoutils)
+                        binutils-mingw-w64-x86-64 dpkg-dev perl xz-utils zip nsis icoutils)
 
 # What tools/windows test needs besides: Wine, and a display with a pointer to drive, a
 # window property reader and a camera for the real windows, and the comparison of two builds.

@@ -87,13 +87,45 @@ windows_qt_configure_options() {
         -DFEATURE_tabletevent=OFF
 }
 
+# The cache folder of the Qt for Windows that matches the host Qt.
+windows_qt_cache() {
+    local version
+    version=$(windows_qt_version)
+    echo "${XDG_CACHE_HOME:-$HOME/.cache}/codepelmar/qt-${version%%+*}-mingw-w64"
+}
+
+# The unpacked Qt source in a cache folder, "" before it is fetched.
+windows_qt_source_folder() {
+    local found
+    found=$(find "$1/source" -mindepth 2 -maxdepth 2 -name CMakeLists.txt 2>/dev/null | head -n 1)
+    [ -z "$found" ] || dirname "$found"
+}
+
+# Prints the folder of Qt's source, whose licence and attribution files the Windows package
+# carries, fetching it first where a prebuilt Qt came without it.
+windows_qt_source() {
+    local cache source
+    cache=$(windows_qt_cache)
+    source=$(windows_qt_source_folder "$cache")
+    if [ -z "$source" ]; then
+        echo "Fetching Qt's source for its licence notices (log: $cache/source.log)" >&2
+        windows_qt_fetch_source "$cache" "$(windows_qt_version)" >"$cache/source.log" 2>&1 || {
+            echo "Fetching Qt's source failed; the end of $cache/source.log:" >&2
+            tail -n 30 "$cache/source.log" >&2
+            return 1
+        }
+        source=$(windows_qt_source_folder "$cache")
+    fi
+    echo "$source"
+}
+
 # Prints the prefix of a Qt for Windows matching the host Qt, building it first when the cache
 # has none built with the present options. The build's log stays beside it in the cache.
 windows_qt_prefix() {
     local toolchain=$1
-    local version
+    local version cache
     version=$(windows_qt_version)
-    local cache=${XDG_CACHE_HOME:-$HOME/.cache}/codepelmar/qt-${version%%+*}-mingw-w64
+    cache=$(windows_qt_cache)
     local prefix=$cache/prefix
     mkdir -p "$cache"
 
@@ -183,11 +215,12 @@ windows_qt_build() {
     local prefix=$cache/prefix
     echo "phase fetching the source $(date -u +%FT%TZ)"
     rm -f "$cache/built"
-    if [ -z "$(find "$cache/source" -mindepth 2 -maxdepth 2 -name CMakeLists.txt 2>/dev/null)" ]; then
-        windows_qt_fetch_source "$cache" "$version" || return 1
-    fi
     local source
-    source=$(dirname "$(find "$cache/source" -mindepth 2 -maxdepth 2 -name CMakeLists.txt)")
+    source=$(windows_qt_source_folder "$cache")
+    if [ -z "$source" ]; then
+        windows_qt_fetch_source "$cache" "$version" || return 1
+        source=$(windows_qt_source_folder "$cache")
+    fi
     cp "$toolchain" "$cache/mingw-w64-x86_64.cmake" || return 1
     rm -rf "$cache/build" "$prefix"
     local configure=()
