@@ -50,10 +50,11 @@ endwhile()
 list(SORT stageFiles)
 list(TRANSFORM stageFiles PREPEND ${stage}/ OUTPUT_VARIABLE stagePaths)
 
+# Stripping keeps (-p) the PE header's zero time stamp, where it would write the present time.
 add_custom_command(OUTPUT ${stagePaths}
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${stage}/Help ${stage}/LICENSES
-    COMMAND ${CMAKE_STRIP} -o ${stage}/CodePelmar.exe $<TARGET_FILE:CodePelmar>
+    COMMAND ${CMAKE_STRIP} -p -o ${stage}/CodePelmar.exe $<TARGET_FILE:CodePelmar>
     COMMAND ${CMAKE_COMMAND} -E copy ${helpFolder}/CodePelmarCzech.txt
             ${helpFolder}/CodePelmarEnglish.txt ${stage}/Help
     ${textCommands}
