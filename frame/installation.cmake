@@ -78,7 +78,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comic-neue, fonts-liberation2")
 # Draws natively and sharply in a Wayland session.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
-# The package holds the source's time for every file, rather than each file's build time.
+# The package holds the source's time for every file, rather than each file's build time,
+# and for its own archives, rather than the time it was packed.
 set(CPACK_SOURCE_DATE_EPOCH ${CODE_PELMAR_SOURCE_DATE_EPOCH})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/packagesourcedate.cmake)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/sourcedatetimes.cmake)
 include(CPack)
