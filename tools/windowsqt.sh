@@ -14,13 +14,13 @@ windows_qt_version() {
 # given, so the source comes from wherever this machine takes its binary packages. Each call
 # writes the two files afresh.
 windows_qt_write_deb_src() {
-    local folder=$1
+    local list=$1/deb-src.list sources=$1/deb-src.sources
     local file
-    : >"$folder/deb-src.list"
+    : >"$list"
     for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-        [ -f "$file" ] && sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$file" >>"$folder/deb-src.list"
+        [ -f "$file" ] && sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$file" >>"$list"
     done
-    : >"$folder/deb-src.sources"
+    : >"$sources"
     for file in /etc/apt/sources.list.d/*.sources; do
         [ -f "$file" ] || continue
         awk 'BEGIN { RS = ""; ORS = "\n\n" }
@@ -28,7 +28,7 @@ windows_qt_write_deb_src() {
                  sub(/(^|\n)Types:[^\n]*/, "\nTypes: deb-src")
                  sub(/^\n/, "")
                  print
-             }' "$file" >>"$folder/deb-src.sources"
+             }' "$file" >>"$sources"
     done
 }
 
