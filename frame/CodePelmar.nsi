@@ -1,14 +1,19 @@
-; Code Pelmar's Windows installer. Installs the game with its Help folder into Program Files,
-; adds a Start-menu shortcut with the game's icon, registers the uninstaller with Windows'
-; list of installed programs, and takes all of it away again on uninstall.
+; SPDX-FileCopyrightText: 2026 Pelmar Studio
+; SPDX-License-Identifier: GPL-3.0-or-later
+; Code Pelmar's Windows installer. Shows the game's licence, installs the game with its Help
+; and LICENSES folders and README into Program Files, adds a Start-menu shortcut with the
+; game's icon, registers the uninstaller with Windows' list of installed programs, and takes
+; all of it away again on uninstall.
 ;
-; makensis -DVERSION=1.0.0 -DPUBLISHER=... -DCOPYRIGHT=... -DSTAGE=<folder with CodePelmar.exe and Help>
+; makensis -DVERSION=<version> -DPUBLISHER=... -DCOPYRIGHT=... -DSTAGE=<the zip's folder>
 ;          -DICON=<AppIcon.ico> -DOUTFILE=<setup.exe> CodePelmar.nsi
 
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
+; The installer keeps no file times, so two builds give the same installer.
+SetDateSave off
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\CodePelmar"
 !define SHORTCUT "$SMPROGRAMS\Code Pelmar.lnk"
@@ -27,8 +32,10 @@ VIAddVersionKey /LANG=1033 "CompanyName" "${PUBLISHER}"
 VIAddVersionKey /LANG=1033 "LegalCopyright" "${COPYRIGHT}"
 
 !include "MUI2.nsh"
+!include "FileFunc.nsh"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+!insertmacro MUI_PAGE_LICENSE "${STAGE}\LICENSES\GPL-3.0-or-later.txt"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_UNPAGE_CONFIRM
@@ -40,6 +47,12 @@ Section
     SetShellVarContext all
     SetOutPath "$INSTDIR"
     File "${STAGE}\CodePelmar.exe"
+    File "${STAGE}\README.txt"
+    SetOutPath "$INSTDIR\LICENSES"
+    File "${STAGE}\LICENSES\CC-BY-SA-4.0.txt"
+    File "${STAGE}\LICENSES\GPL-3.0-or-later.txt"
+    File "${STAGE}\LICENSES\LGPL-3.0-only.txt"
+    File "${STAGE}\LICENSES\Qt-third-party-notices.txt"
     SetOutPath "$INSTDIR\Help"
     File "${STAGE}\Help\CodePelmarCzech.txt"
     File "${STAGE}\Help\CodePelmarEnglish.txt"
@@ -55,6 +68,8 @@ Section
     WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\Uninstall.exe"'
     WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /S'
+    ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd
@@ -65,6 +80,12 @@ Section "Uninstall"
     Delete "$INSTDIR\Help\CodePelmarCzech.txt"
     Delete "$INSTDIR\Help\CodePelmarEnglish.txt"
     RMDir "$INSTDIR\Help"
+    Delete "$INSTDIR\LICENSES\CC-BY-SA-4.0.txt"
+    Delete "$INSTDIR\LICENSES\GPL-3.0-or-later.txt"
+    Delete "$INSTDIR\LICENSES\LGPL-3.0-only.txt"
+    Delete "$INSTDIR\LICENSES\Qt-third-party-notices.txt"
+    RMDir "$INSTDIR\LICENSES"
+    Delete "$INSTDIR\README.txt"
     Delete "$INSTDIR\CodePelmar.exe"
     Delete "$INSTDIR\Uninstall.exe"
     RMDir "$INSTDIR"

@@ -15,8 +15,8 @@ install(FILES ${PROJECT_SOURCE_DIR}/Help/CodePelmarCzech.txt
     ${PROJECT_SOURCE_DIR}/Help/CodePelmarEnglish.txt DESTINATION ${programFolder}/Help)
 
 # The launcher: a relative link, so the installed tree can move as a whole.
-file(CREATE_LINK ../${programFolder}/CodePelmar ${CMAKE_CURRENT_BINARY_DIR}/${CODE_PELMAR_LAUNCHER}
-    SYMBOLIC)
+file(RELATIVE_PATH launcherTarget /${CODE_PELMAR_GAMES_DIR} /${programFolder}/CodePelmar)
+file(CREATE_LINK ${launcherTarget} ${CMAKE_CURRENT_BINARY_DIR}/${CODE_PELMAR_LAUNCHER} SYMBOLIC)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${CODE_PELMAR_LAUNCHER}
     DESTINATION ${CODE_PELMAR_GAMES_DIR})
 
@@ -36,18 +36,20 @@ foreach(icon IN LISTS icons)
         RENAME ${CODE_PELMAR_DESKTOP_ID}.png)
 endforeach()
 
-# The manual page and the changelog, compressed as Debian wants them: at the highest level,
-# without a name or time stamp in the header.
+# The manual page, with the version in its header, and the changelog, compressed as Debian
+# wants them: at the highest level, without a name or time stamp in the header.
 find_program(GZIP gzip REQUIRED)
 function(compress_document source compressed)
     add_custom_command(OUTPUT ${compressed}
-        COMMAND ${GZIP} -9n -c ${CMAKE_CURRENT_SOURCE_DIR}/${source} > ${compressed}
+        COMMAND ${GZIP} -9n -c ${source} > ${compressed}
         DEPENDS ${source} VERBATIM)
 endfunction()
-set(manualPage ${CMAKE_CURRENT_BINARY_DIR}/${CODE_PELMAR_LAUNCHER}.6.gz)
+set(manualPageSource ${CMAKE_CURRENT_BINARY_DIR}/${CODE_PELMAR_LAUNCHER}.6)
+configure_file(codepelmar.6.in ${manualPageSource} @ONLY)
+set(manualPage ${manualPageSource}.gz)
 set(changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
-compress_document(codepelmar.6 ${manualPage})
-compress_document(changelog ${changelog})
+compress_document(${manualPageSource} ${manualPage})
+compress_document(${CMAKE_CURRENT_SOURCE_DIR}/changelog ${changelog})
 add_custom_target(compressedDocuments ALL DEPENDS ${manualPage} ${changelog})
 install(FILES ${manualPage} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
@@ -76,4 +78,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comic-neue, fonts-liberation2")
 # Draws natively and sharply in a Wayland session.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# The package holds the source's time for every file, rather than each file's build time,
+# and for its own archives, rather than the time it was packed.
+set(CPACK_SOURCE_DATE_EPOCH ${CODE_PELMAR_SOURCE_DATE_EPOCH})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/packagesourcedate.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/sourcedatetimes.cmake)
 include(CPack)

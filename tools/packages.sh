@@ -20,22 +20,26 @@ ensure_packages() {
             install -y --no-install-recommends "${missing[@]}"
 }
 
-# What building and running the game needs: the compiler, CMake with Ninja, Qt 6 and the
-# faces that stand in for the fonts the windows ask for.
-BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev fonts-comic-neue fonts-liberation2 fonts-dejavu-core)
+# What building and running the game needs: the compiler, CMake with Ninja, Qt 6, the faces
+# that stand in for the fonts the windows ask for, and git for the commit's time that the
+# built files' dates come from.
+BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev fonts-comic-neue fonts-liberation2 fonts-dejavu-core
+    git)
 
 # What the tests need besides: the desktop entry check, the Windows resource compiler, the
-# Debian package's build and checks, a headless Wayland compositor with Qt's plug-in, and a
-# private X server with the tools that find, inspect and close its windows.
-TEST_PACKAGES=(desktop-file-utils binutils-mingw-w64-x86-64 cpp dpkg-dev lintian appstream
-    file weston qt6-wayland xvfb xdotool python3-xlib)
+# Debian package's build (cpack's DEB generator calls file) and checks, the comparison of two
+# builds, a headless Wayland compositor with Qt's plug-in, and a private X server with the
+# tools that find, inspect and close its windows.
+TEST_PACKAGES=(desktop-file-utils binutils-mingw-w64-x86-64 cpp dpkg-dev file lintian appstream
+    diffoscope-minimal weston qt6-wayland xvfb xdotool python3-xlib)
 
 # What tools/windows needs to build Qt for Windows and the game with it: the MinGW-w64
-# compilers, Debian's source tools for Qt's source package, NSIS for the installer and the
-# resource reader the tests check the executable with.
+# compilers, Debian's source tools for Qt's source package, xz for a prebuilt Qt's archive,
+# Info-ZIP and NSIS for the zip and the installer, and the resource reader the tests check the
+# executable with.
 WINDOWS_BUILD_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
-                        binutils-mingw-w64-x86-64 dpkg-dev perl nsis icoutils)
+                        binutils-mingw-w64-x86-64 dpkg-dev perl xz-utils zip nsis icoutils)
 
-# What tools/windows test needs besides: Wine, and a display with a pointer to drive and a
-# camera for the real windows.
-WINDOWS_TEST_PACKAGES=(wine64 xvfb xauth xdotool imagemagick x11-utils)
+# What tools/windows test needs besides: Wine, and a display with a pointer to drive, a
+# window property reader and a camera for the real windows, and the comparison of two builds.
+WINDOWS_TEST_PACKAGES=(wine64 xvfb xauth xdotool x11-utils imagemagick diffoscope-minimal)

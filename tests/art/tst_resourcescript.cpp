@@ -115,8 +115,8 @@ private slots:
     void iconGroupHoldsTheThreeIconImages();
     void iconImagesAreTheScriptsIconFile_data() { addSources(); }
     void iconImagesAreTheScriptsIconFile();
-    void versionRecordSaysVersionOne_data() { addSources(); }
-    void versionRecordSaysVersionOne();
+    void versionRecordIsTheBuildsVersion_data() { addSources(); }
+    void versionRecordIsTheBuildsVersion();
 
 private:
     void addSources();
@@ -192,27 +192,36 @@ void ResourceScriptTest::iconImagesAreTheScriptsIconFile()
     }
 }
 
-void ResourceScriptTest::versionRecordSaysVersionOne()
+// The record carries the build's version and author: numbers major, minor, patch and 0, and
+// the text of the major version, the minor one in two digits and a patch other than 0 in four.
+void ResourceScriptTest::versionRecordIsTheBuildsVersion()
 {
     const Resource version = find(versionType);
     QCOMPARE(version.name, 1);
     QCOMPARE(version.language, 1033);
     const QByteArray &record = version.data;
 
+    const QStringList parts = QStringLiteral(CODE_PELMAR_VERSION).split(QLatin1Char('.'));
+    QCOMPARE(parts.size(), 3);
+    const quint32 major = parts[0].toUInt(), minor = parts[1].toUInt(), patch = parts[2].toUInt();
     const qsizetype fixed = record.indexOf(QByteArray::fromHex("bd04effe"));
     QVERIFY(fixed > 0);
-    QCOMPARE(le32(record, fixed + 8), quint32(0x00010000)); // file version 1.0
-    QCOMPARE(le32(record, fixed + 12), quint32(0)); // .0.0
-    QCOMPARE(le32(record, fixed + 16), quint32(0x00010000)); // product version 1.0
-    QCOMPARE(le32(record, fixed + 20), quint32(0));
+    QCOMPARE(le32(record, fixed + 8), major << 16 | minor); // file version
+    QCOMPARE(le32(record, fixed + 12), patch << 16);
+    QCOMPARE(le32(record, fixed + 16), major << 16 | minor); // product version
+    QCOMPARE(le32(record, fixed + 20), patch << 16);
     QCOMPARE(le32(record, fixed + 28), quint32(0)); // no flags
     QCOMPARE(le32(record, fixed + 32), quint32(4)); // 32-bit Windows
     QCOMPARE(le32(record, fixed + 36), quint32(1)); // application
 
+    QString text = QStringLiteral("%1.%2").arg(major).arg(minor, 2, 10, QLatin1Char('0'));
+    if (patch != 0)
+        text += QStringLiteral(".%1").arg(patch, 4, 10, QLatin1Char('0'));
     QVERIFY(record.contains(utf16("040904B0")));
-    QCOMPARE(versionString(record, "FileVersion"), QStringLiteral("1.00"));
-    QCOMPARE(versionString(record, "ProductVersion"), QStringLiteral("1.00"));
-    for (const char *key : {"CompanyName", "ProductName", "InternalName", "OriginalFilename"})
+    QCOMPARE(versionString(record, "FileVersion"), text);
+    QCOMPARE(versionString(record, "ProductVersion"), text);
+    QCOMPARE(versionString(record, "CompanyName"), QStringLiteral(CODE_PELMAR_AUTHOR));
+    for (const char *key : {"ProductName", "InternalName", "OriginalFilename"})
         QVERIFY2(!versionString(record, key).isEmpty(), key);
 
     const qsizetype translation = record.indexOf(utf16("Translation"));

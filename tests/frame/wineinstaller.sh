@@ -2,9 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Pelmar Studio
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Code Pelmar tests: the Windows installer under Wine, run silently as an administrator's
-# deployment would. It puts the game with its Help folder into Program Files, a Start-menu
-# shortcut to it and an uninstaller entry among the installed programs; the uninstaller
-# takes all of that away again.
+# deployment would. It puts the game with its Help and LICENSES folders and README into
+# Program Files, a Start-menu shortcut to it and an uninstaller entry, with the installed
+# size, among the installed programs; the uninstaller takes all of that away again.
 #
 #     wineinstaller.sh <CodePelmar-…-setup.exe> <Wine command…>
 set -euo pipefail
@@ -28,18 +28,26 @@ shortcut=$(unix_path 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Code 
     || fail "Code Pelmar is installed already: uninstall it first"
 
 "${wine[@]}" "$installer" /S || fail "the installer ended with status $?"
-for file in CodePelmar.exe Uninstall.exe Help/CodePelmarCzech.txt Help/CodePelmarEnglish.txt; do
+for file in CodePelmar.exe Uninstall.exe README.txt Help/CodePelmarCzech.txt \
+    Help/CodePelmarEnglish.txt LICENSES/GPL-3.0-or-later.txt LICENSES/CC-BY-SA-4.0.txt \
+    LICENSES/LGPL-3.0-only.txt LICENSES/Qt-third-party-notices.txt; do
     [ -f "$folder/$file" ] || fail "$file is missing from $folder"
 done
-[ "$(ls "$folder" | wc -l)" -eq 3 ] || fail "unexpected files in $folder: $(ls "$folder")"
+[ "$(ls "$folder" | wc -l)" -eq 5 ] || fail "unexpected files in $folder: $(ls "$folder")"
 [ -f "$shortcut" ] || fail "no Start-menu shortcut"
 # The shortcut's target, and its icon, is the installed executable.
 texts=$(strings -a "$shortcut"; strings -a -el "$shortcut")
 grep -qF 'C:\Program Files\Code Pelmar\CodePelmar.exe' <<<"$texts" \
     || fail "the shortcut leads elsewhere than the installed game"
-for value in DisplayName DisplayVersion DisplayIcon Publisher UninstallString; do
+for value in DisplayName DisplayVersion DisplayIcon Publisher UninstallString EstimatedSize; do
     registered "$value" || fail "the uninstaller entry has no $value"
 done
+# The size in KiB that the list of installed programs shows: the installed folder's.
+size=$(("$("${wine[@]}" reg query "$uninstall_key" /v EstimatedSize | tr -d '\r' \
+    | awk '$1 == "EstimatedSize" { print $3 }')"))
+installed=$(du -sk "$folder" | cut -f1)
+[ "$size" -gt $((installed / 2)) ] && [ "$size" -le "$installed" ] \
+    || fail "EstimatedSize $size KiB for a folder of $installed KiB"
 
 "${wine[@]}" "$folder/Uninstall.exe" /S || fail "the uninstaller ended with status $?"
 # The uninstaller goes on from a copy of itself, so that it can remove the original.
