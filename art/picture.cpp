@@ -10,7 +10,6 @@ struct Picture::Files
 {
     struct Slot
     {
-        std::shared_future<QImage> decoding;
         QPixmap pixmap;
         bool made = false;
     };
@@ -33,28 +32,13 @@ QString Picture::name() const
     return m_files ? m_files->name : QString();
 }
 
-void Picture::decodeAhead(qreal devicePixelRatio) const
-{
-    if (!m_files)
-        return;
-    Files::Slot &slot = m_files->slotFor(devicePixelRatio);
-    if (slot.made || slot.decoding.valid())
-        return;
-    slot.decoding
-        = std::async(std::launch::async, Pictures::image, m_files->name, devicePixelRatio).share();
-}
-
 QPixmap Picture::pixmap(qreal devicePixelRatio) const
 {
     if (!m_files)
         return {};
     Files::Slot &slot = m_files->slotFor(devicePixelRatio);
     if (!slot.made) {
-        // A QPixmap may only be made on the GUI thread, from the image the worker decoded.
-        slot.pixmap = QPixmap::fromImage(slot.decoding.valid()
-                                             ? slot.decoding.get()
-                                             : Pictures::image(m_files->name, devicePixelRatio));
-        slot.decoding = {};
+        slot.pixmap = Pictures::pixmap(m_files->name, devicePixelRatio);
         slot.made = true;
     }
     return slot.pixmap;
@@ -65,5 +49,5 @@ bool Picture::hasDecoded(Pictures::Set set) const
     if (!m_files)
         return false;
     const Files::Slot &slot = m_files->slotOf(set);
-    return slot.made || slot.decoding.valid();
+    return slot.made;
 }

@@ -5,21 +5,19 @@
 
 #include "pictures.h"
 
-#include <QImage>
 #include <QPixmap>
 #include <QString>
 
-#include <future>
 #include <memory>
 
-// A picture as a control holds it: its name, and each of its two files once something
-// has asked for it. The file is chosen by the device pixel ratio of the window that draws
-// it (Pictures::image), so a window on a 1x screen never decodes a 2x file, and a window
+// A picture as a control holds it: its name, and each of its two files once a paint has
+// asked for it. The file is chosen by the device pixel ratio of the window that draws it
+// (Pictures::pixmap), so a window on a 1x screen never decodes a 2x file, and a window
 // moved to a screen of another ratio draws the other file. Copies share what has been
-// decoded. Made and drawn on the GUI thread; only the decoding ahead runs elsewhere.
+// decoded. Decoding waits for the first paint that needs the file: on two cores, threads
+// decoding ahead cost the first window more than they saved it.
 //
 //     Picture bottle(QStringLiteral("Bottle1"));
-//     bottle.decodeAhead(window->screen()->devicePixelRatio()); // on a worker thread
 //     ...
 //     painter.drawPixmap(0, 0, bottle.pixmap(widget->devicePixelRatioF()));
 class Picture
@@ -30,12 +28,9 @@ public:
 
     QString name() const;
 
-    // Starts decoding the file for that ratio on a worker thread, unless it is decoded or
-    // being decoded already; pixmap() then waits for it instead of decoding it itself.
-    void decodeAhead(qreal devicePixelRatio) const;
     // The file for that ratio, decoded on first use; null for an unknown name.
     QPixmap pixmap(qreal devicePixelRatio) const;
-    // Whether the file of that set has been decoded, or is being decoded, so far.
+    // Whether the file of that set has been decoded so far.
     bool hasDecoded(Pictures::Set set) const;
 
     friend bool operator==(const Picture &a, const Picture &b) { return a.name() == b.name(); }

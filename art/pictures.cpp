@@ -10,23 +10,12 @@ Set setFor(qreal devicePixelRatio)
     return devicePixelRatio > 1 ? Set::Dense : Set::Standard;
 }
 
-QImage image(const QString &name, qreal devicePixelRatio)
+QPixmap pixmap(const QString &name, qreal devicePixelRatio)
 {
     // Qt's image reader gives a picture named "<Name>@2x" a device pixel ratio of 2, so it
     // paints into the same logical box as the 1x one.
     const QString path = QStringLiteral(":/pictures/") + name;
-    QImage decoded(setFor(devicePixelRatio) == Set::Dense ? path + QStringLiteral("@2x") : path);
-    if (decoded.isNull())
-        return decoded;
-    // What a raster pixmap converts every image to, done here so that it need not be done
-    // on the GUI thread.
-    return decoded.convertToFormat(decoded.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                             : QImage::Format_RGB32);
-}
-
-QPixmap pixmap(const QString &name, qreal devicePixelRatio)
-{
-    return QPixmap::fromImage(image(name, devicePixelRatio));
+    return QPixmap(setFor(devicePixelRatio) == Set::Dense ? path + QStringLiteral("@2x") : path);
 }
 
 // Built from the icon's PNG images rather than AppIcon.ico: Qt's icon reader ignores the

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QIcon>
-#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -18,9 +17,7 @@ Set setFor(qreal devicePixelRatio);
 
 // The picture of that name ("Bottle1", "BlankMug", "AboutPhoto", ...) from the set for a
 // window of that device pixel ratio; the 2x file has a device pixel ratio of 2 and the
-// same size in logical pixels. Null for an unknown name. The image is already in the form
-// a pixmap keeps, and may be decoded on any thread.
-QImage image(const QString &name, qreal devicePixelRatio);
+// same size in logical pixels. Null for an unknown name.
 QPixmap pixmap(const QString &name, qreal devicePixelRatio);
 
 // The program's icon, with its 16, 32 and 48 px images.

@@ -8,7 +8,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 
 ImageControl::ImageControl(QWidget *parent, const QRect &geometry, const Picture &picture, Fit fit,
                            Border border)
@@ -18,8 +17,6 @@ ImageControl::ImageControl(QWidget *parent, const QRect &geometry, const Picture
     , m_border(border)
 {
     setGeometry(geometry);
-    // The window is not on screen yet: it will open on the screen it belongs to now.
-    m_picture.decodeAhead(screen()->devicePixelRatio());
 }
 
 void ImageControl::setPicture(const Picture &picture)

@@ -16,7 +16,6 @@
 
 #include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 
 Form3::Form3()
     : BorderlessWindow(QStringLiteral("Code Pelmar  About"), QSize(643, 433),
@@ -24,7 +23,6 @@ Form3::Form3()
                        Placement::DesktopDefault)
     , m_background(Picture("AboutPhoto"))
 {
-    m_background.decodeAhead(screen()->devicePixelRatio());
     Picture1
         = new PictureBox(this, QRect(0, 0, 217, 73), WindowGreen, PictureBox::Border::Sunken3D);
     Image1 = new ImageControl(Picture1->client(), QRect(8, 8, 204, 49), Picture("TitleBanner"),

@@ -295,8 +295,8 @@ void PictureSetTest::densePicturesOnlyAboveRatioOne_data()
     QTest::newRow("2") << 2.0 << true;
 }
 
-// The 2x pictures serve every ratio above 1 and paint into the same logical box; decoded
-// ahead on a worker thread, a picture is the same as decoded when it is drawn.
+// The 2x pictures serve every ratio above 1 and paint into the same logical box; a control's
+// picture draws the same file.
 void PictureSetTest::densePicturesOnlyAboveRatioOne()
 {
     QFETCH(qreal, ratio);
@@ -307,10 +307,7 @@ void PictureSetTest::densePicturesOnlyAboveRatioOne()
         QCOMPARE(shown.devicePixelRatio(), dense ? 2.0 : 1.0);
         QCOMPARE(shown.deviceIndependentSize(), QSizeF(oneX.size()));
         QCOMPARE(shown.size(), oneX.size() * (dense ? 2 : 1));
-
-        const Picture ahead(QString::fromLatin1(name));
-        ahead.decodeAhead(ratio);
-        QCOMPARE(ahead.pixmap(ratio).toImage(), shown.toImage());
+        QCOMPARE(Picture(QString::fromLatin1(name)).pixmap(ratio).toImage(), shown.toImage());
     }
 }
 

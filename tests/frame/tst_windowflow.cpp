@@ -334,12 +334,10 @@ void WindowFlowTest::screenAtRatioOneNeverDecodesA2xFile()
                                              &windows.flow.form3(), &windows.flow.form5()}) {
         const QList<ImageControl *> controls = window->findChildren<ImageControl *>();
         QVERIFY(!controls.isEmpty());
-        for (const ImageControl *control : controls) {
-            QVERIFY2(control->picture().hasDecoded(Pictures::Set::Standard),
-                     qPrintable(control->picture().name()));
+        // Pictures are decoded when first painted, and none from the 2x set.
+        for (const ImageControl *control : controls)
             QVERIFY2(!control->picture().hasDecoded(Pictures::Set::Dense),
                      qPrintable(control->picture().name()));
-        }
     }
 }
 
