@@ -41,16 +41,17 @@ wait_until() {
 # Sets WINDOW to the one mapped window on the X display that is titled exactly TITLE and
 # belongs to process PID, a child of this shell, and X, Y, WIDTH and HEIGHT to its place
 # and size. Fails when the process ends first, or when no such window appears within the
-# number of seconds given:   find_window TITLE PID SECONDS
+# number of seconds given; a program that ended is quoted from its error output, where the
+# file that holds it is named:   find_window TITLE PID SECONDS [ERROR_FILE]
 find_window() {
-    local title=$1 pid=$2 seconds=$3
+    local title=$1 pid=$2 seconds=$3 errors=${4:-/dev/null}
     WINDOW=
     wait_until "$seconds" "no window \"$title\" appeared within $seconds s" \
         window_or_end "$title" "$pid"
     if [ -z "$WINDOW" ]; then
         local status=0
         wait "$pid" || status=$?
-        fail "the program ended with status $status before it showed \"$title\""
+        fail "the program ended with status $status before it showed \"$title\": $(cat "$errors")"
     fi
     local key value
     while IFS='=' read -r key value; do
