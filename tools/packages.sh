@@ -43,3 +43,23 @@ WINDOWS_BUILD_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
 # What tools/windows test needs besides: Wine, and a display with a pointer to drive, a
 # window property reader and a camera for the real windows, and the comparison of two builds.
 WINDOWS_TEST_PACKAGES=(wine64 xvfb xauth xdotool x11-utils imagemagick diffoscope-minimal)
+
+# What tools/web needs to build Qt for WebAssembly and the game with it: emscripten (with
+# node, whose Debian modules it loads), Debian's source tools for Qt's source package, and the
+# faces built into the program with the tool that finds them.
+WEB_BUILD_PACKAGES=(emscripten nodejs python3 dpkg-dev fontconfig fonts-comic-neue fonts-liberation2)
+
+# What tools/web test needs besides: the browser the page is played in, headless.
+WEB_TEST_PACKAGES=(chromium)
+
+# Installs the npm packages that a folder's lockfile pins, only when they are not installed
+# as pinned; npm itself, from Debian, where the machine has none.
+ensure_npm_packages() {
+    local folder=$1
+    local stamp=$folder/node_modules/.installed-lockfile
+    cmp -s "$folder/package-lock.json" "$stamp" && return 0
+    command -v npm >/dev/null || ensure_packages npm
+    echo "Installing the npm packages of $folder"
+    (cd "$folder" && npm ci --ignore-scripts --no-audit --no-fund) \
+        && cp "$folder/package-lock.json" "$stamp"
+}
