@@ -34,6 +34,10 @@ BorderlessWindow::BorderlessWindow(const QString &title, const QSize &clientSize
 
 void BorderlessWindow::setVisible(bool visible)
 {
+    // The window keeps its designed size where the platform would show every window full
+    // screen, as the browser's does.
+    if (visible && windowState().testFlag(Qt::WindowFullScreen))
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
     if (visible && !m_placed) {
         m_placed = true;
         if (m_placement == Placement::CentredOnScreen)

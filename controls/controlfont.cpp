@@ -3,6 +3,8 @@
 // Code Pelmar: the fonts the windows ask for by name.
 #include "controlfont.h"
 
+#include <QDir>
+#include <QFontDatabase>
 #include <QStringList>
 #include <QtMath>
 
@@ -11,6 +13,11 @@ namespace {
 void substituteMissingFaces()
 {
     static const bool done = [] {
+        // Where the system has no faces (in the browser), the stand-ins travel inside the
+        // program as resources; elsewhere there are none and the system's own serve.
+        const QDir carried(QStringLiteral(":/faces"));
+        for (const QString &face : carried.entryList(QDir::Files))
+            QFontDatabase::addApplicationFont(carried.filePath(face));
         // Liberation Sans has Arial's metrics, and stands in for the old bitmap face too.
         const QStringList plainSans
             = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};

@@ -8,7 +8,12 @@
 #include "form3.h"
 #include "form5.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QWidget>
+
+#ifdef Q_OS_WASM
+#include <emscripten/val.h>
+#endif
 
 WindowFlow::WindowFlow(std::unique_ptr<model::RandomSource> boardRandom, EndProgram endProgram)
     : m_boardRandom(std::move(boardRandom))
@@ -20,6 +25,14 @@ WindowFlow::~WindowFlow() = default;
 
 void WindowFlow::quitApplication()
 {
+#ifdef Q_OS_WASM
+    // The page outlives the program: the windows go, and the page, told by the event
+    // "codepelmarended", says that the game has ended and offers to start it again.
+    for (QWidget *window : QApplication::topLevelWidgets())
+        window->hide();
+    emscripten::val::global("window").call<void>(
+        "dispatchEvent", emscripten::val::global("Event").new_(std::string("codepelmarended")));
+#endif
     // No window is asked anything: the event loop stops and main() returns 0.
     QCoreApplication::exit(0);
 }

@@ -3,7 +3,9 @@
 // Code Pelmar: the hand-off of documents and links to the desktop.
 #include "hyperlink.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 
 #include <utility>
 
@@ -29,7 +31,15 @@ QUrl urlFor(const QString &text)
 {
     if (text.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive))
         return QUrl(text);
+#ifdef Q_OS_WASM
+    // The page serves the program's files beside itself: a file goes by its path relative to
+    // the program's folder, which the browser resolves against the page.
+    QUrl url;
+    url.setPath(QDir(QCoreApplication::applicationDirPath()).relativeFilePath(text));
+    return url;
+#else
     return QUrl::fromLocalFile(text);
+#endif
 }
 
 } // namespace

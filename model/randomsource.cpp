@@ -3,8 +3,8 @@
 // Code Pelmar: the random draws behind a new code.
 #include "randomsource.h"
 
-#include <bit>
 #include <chrono>
+#include <cstring>
 #include <ctime>
 
 namespace model {
@@ -47,7 +47,11 @@ ClockSeededRandom::ClockSeededRandom(Clock clock, std::uint32_t startSeed)
 
 void ClockSeededRandom::reseedFromClock()
 {
-    const auto clockBits = std::bit_cast<std::uint32_t>(m_clock());
+    // The clock's bits as a word (std::bit_cast, but the browser build's library lacks it).
+    const float clock = m_clock();
+    static_assert(sizeof clock == sizeof(std::uint32_t));
+    std::uint32_t clockBits;
+    std::memcpy(&clockBits, &clock, sizeof clockBits);
     // Two words of the running state keep the sequence going; the clock word adds the
     // time of day, as a game started at another moment should draw another code.
     std::seed_seq seed {std::uint32_t(m_engine()), std::uint32_t(m_engine()), clockBits};
