@@ -1,21 +1,31 @@
 # SPDX-FileCopyrightText: 2026 Pelmar Studio
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Writes the notices of the third-party code that a static Qt for Windows links into the
-# game, from the attribution files in Qt's own source: each library's name, version, home,
-# copyright and licence with its full text. Run as
-# cmake -DSOURCE=<qtbase source> -DVERSION=<Qt version> -DTARGET=<notices file> -P qtnotices.cmake.
+# Writes the notices of the third-party code that a static Qt links into the game, for Windows
+# or for the browser, from the attribution files in Qt's own source: each library's name,
+# version, home, copyright and licence with its full text. Run as
+# cmake -DSOURCE=<qtbase source> -DVERSION=<Qt version> -DPLATFORM=Windows|WebAssembly
+#       -DTARGET=<notices file> -P qtnotices.cmake.
 
 cmake_minimum_required(VERSION 3.25)
 
 # Code that the game's Qt leaves out: other platforms', the modules and features it is built
-# without (Vulkan, OpenGL, D-Bus, network), Qt Test, which only the test suites link, and
-# Qt's own build system and tests.
+# without (Vulkan, D-Bus, network, and OpenGL on Windows), Qt Test, which only the test
+# suites link, and Qt's own build system and tests. The browser's platform brings its own
+# fallback faces, and draws with OpenGL ES.
 set(leftOut
     forkfd qeventdispatcher_cf cocoa-platform-plugin android-native-style
-    android-gradle-wrapper vera_font dejayvu xcb-xinput pixman
-    VulkanMemoryAllocator vulkan-xml-spec opengl-headers opengl-es2-headers
+    android-gradle-wrapper xcb-xinput pixman
+    VulkanMemoryAllocator vulkan-xml-spec
     libdbus-1-headers libpsl psl
     valgrind cycle linuxperf catch2 extra-cmake-modules kwin)
+if(PLATFORM STREQUAL Windows)
+    set(build "for Windows")
+    list(APPEND leftOut vera_font dejayvu opengl-headers opengl-es2-headers)
+elseif(PLATFORM STREQUAL WebAssembly)
+    set(build "in the browser")
+else()
+    message(FATAL_ERROR "PLATFORM is Windows or WebAssembly, not \"${PLATFORM}\"")
+endif()
 
 # The value of a member of an attribution, "" when it has none; a list's items one a line.
 function(member json key out)
@@ -36,7 +46,7 @@ function(member json key out)
 endfunction()
 
 set(rule "================================================================================")
-set(notices "Code Pelmar for Windows holds Qt ${VERSION}, linked in statically, under the GNU Lesser
+set(notices "Code Pelmar ${build} holds Qt ${VERSION}, linked in statically, under the GNU Lesser
 General Public License, version 3 (LGPL-3.0-only.txt beside this file); its source is
 Debian's qt6-base source package of that version. Qt in turn holds the code below, each
 under the licence given with it, as Qt's own attribution files list it.

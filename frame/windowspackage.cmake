@@ -25,7 +25,7 @@ set(windowsText ${PROJECT_SOURCE_DIR}/Help/windowstext.cmake)
 set(helpFolder ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/Help)
 set(qtNotices ${CMAKE_CURRENT_BINARY_DIR}/Qt-third-party-notices.txt)
 add_custom_command(OUTPUT ${qtNotices}
-    COMMAND ${CMAKE_COMMAND} -DSOURCE=${CODE_PELMAR_QT_SOURCE} -DVERSION=${Qt6_VERSION}
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${CODE_PELMAR_QT_SOURCE} -DVERSION=${Qt6_VERSION} -DPLATFORM=Windows
             -DTARGET=${qtNotices} -P ${CMAKE_CURRENT_SOURCE_DIR}/qtnotices.cmake
     DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/qtnotices.cmake
     VERBATIM)
