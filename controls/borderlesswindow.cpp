@@ -6,6 +6,7 @@
 #include "groundcolours.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QScreen>
 
 #include <algorithm>
@@ -18,6 +19,13 @@ QPoint centredWithin(const QRect &area, const QSize &size)
 {
     const QPoint centred = area.center() - QRect(QPoint(), size).center();
     return {std::max(centred.x(), area.left()), std::max(centred.y(), area.top())};
+}
+
+// Whether a window manager places the windows that leave their place to the desktop. The
+// browser has none, and there such windows are centred as well.
+bool desktopPlacesWindows()
+{
+    return QGuiApplication::platformName() != QLatin1String("wasm");
 }
 
 } // namespace
@@ -40,7 +48,7 @@ void BorderlessWindow::setVisible(bool visible)
         setWindowState(windowState() & ~Qt::WindowFullScreen);
     if (visible && !m_placed) {
         m_placed = true;
-        if (m_placement == Placement::CentredOnScreen)
+        if (m_placement == Placement::CentredOnScreen || !desktopPlacesWindows())
             move(centredWithin(screen()->availableGeometry(), size()));
     }
     QWidget::setVisible(visible);

@@ -141,18 +141,21 @@ export async function shownWindow(game) {
              deviceWidth: box.width, deviceHeight: box.height };
 }
 
-// Looks until one window of the size given is on screen, and returns it.
+// Looks until one window of the size given is on screen, centred as Qt centres it, and
+// returns it.
 export async function waitForWindow(game, width, height, limitMs = 30000) {
+    const centred = (area, size) => Math.floor((area - 1) / 2) - Math.floor((size - 1) / 2);
     const end = Date.now() + limitMs;
     let shown = null;
     while (Date.now() < end) {
         await look(game);
         shown = await shownWindow(game);
-        if (shown && shown.width === width && shown.height === height)
+        if (shown && shown.width === width && shown.height === height
+            && shown.x === centred(Viewport.width, width) && shown.y === centred(Viewport.height, height))
             return shown;
         await new Promise((resolve) => setTimeout(resolve, 100));
     }
-    throw new Error(`no ${width} x ${height} window appeared; on screen: ${JSON.stringify(shown)}`);
+    throw new Error(`no centred ${width} x ${height} window appeared; on screen: ${JSON.stringify(shown)}`);
 }
 
 // How far a region of the last look is from a picture file drawn at its top-left corner,
