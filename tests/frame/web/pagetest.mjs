@@ -107,6 +107,13 @@ async function pageState(game) {
     return game.page.evaluate(() => document.body.dataset.state);
 }
 
+// A tab the game opened, closed again; the game's own tab comes to the front, where the
+// browser paints it.
+async function closeTab(game, tab) {
+    await tab.close();
+    await game.page.bringToFront();
+}
+
 async function openedAddresses(game) {
     return game.page.evaluate(() => window.openedAddresses);
 }
@@ -152,7 +159,7 @@ for (const scale of [1, 2]) {
             const firstLine = (await readFile(join(helpFolder, 'CodePelmarEnglish.txt'), 'utf8'))
                 .replace(/^\uFEFF/, '').split(/\r?\n/)[0];
             assert.ok(text.startsWith(firstLine), `the tab begins: ${text.slice(0, 80)}`);
-            await tab.close();
+            await closeTab(game, tab);
             assert.deepEqual(await openedAddresses(game), ['Help/CodePelmarEnglish.txt']);
         });
 
@@ -170,7 +177,9 @@ for (const scale of [1, 2]) {
             assert.ok(white > 50 * scale * scale, `the result window shows no marks (${white} white pixels)`);
             await click(game, result, Result.newGame);
             board = await waitForWindow(game, Board.width, Board.height);
+            const opened = new Promise((resolve) => session.browser.once('targetcreated', resolve));
             await click(game, board, Board.helpEnglish);
+            await closeTab(game, await (await opened).page());
             await click(game, board, Board.mainMenu);
             menu = await waitForWindow(game, Menu.width, Menu.height);
             assert.equal((await openedAddresses(game)).at(-1), 'Help/CodePelmarEnglish.txt');
