@@ -49,7 +49,7 @@ async function timeToPaint(session, address, colour) {
     await page.setViewport(Viewport);
     const game = { page, scale: 1, session };
     const start = performance.now();
-    await page.goto(address, { waitUntil: 'commit' });
+    await page.goto(address, { waitUntil: 'domcontentloaded' });
     for (;;) {
         await look(game);
         if ((await pixel(game, ...centre)).every((value, i) => value === colour[i]))
