@@ -82,6 +82,44 @@ qt_source() {
     echo "$source"
 }
 
+# The configure options every platform's Qt shares, one a line: static, Release, the host Qt
+# as its tools, Qt's own copies of the image and text libraries, and without the modules the
+# game leaves unused. Each platform adds its own after them.
+qt_configure_options() {
+    local prefix=$1 toolchain=$2
+    local multiarch
+    multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+    printf '%s\n' \
+        -G Ninja \
+        -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_INSTALL_PREFIX="$prefix" \
+        -DQT_HOST_PATH=/usr \
+        -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" \
+        -DBUILD_SHARED_LIBS=OFF \
+        -DQT_BUILD_EXAMPLES=OFF \
+        -DQT_BUILD_TESTS=OFF \
+        -DFEATURE_system_zlib=OFF \
+        -DFEATURE_system_png=OFF \
+        -DFEATURE_system_jpeg=OFF \
+        -DFEATURE_system_pcre2=OFF \
+        -DFEATURE_system_freetype=OFF \
+        -DFEATURE_system_harfbuzz=OFF \
+        -DFEATURE_freetype=ON \
+        -DFEATURE_harfbuzz=ON \
+        -DFEATURE_png=ON \
+        -DFEATURE_jpeg=ON \
+        -DFEATURE_gif=ON \
+        -DFEATURE_ico=ON \
+        -DFEATURE_sql=OFF \
+        -DFEATURE_network=OFF \
+        -DFEATURE_dbus=OFF \
+        -DFEATURE_printsupport=OFF \
+        -DFEATURE_concurrent=OFF \
+        -DFEATURE_xml=OFF \
+        -DFEATURE_vulkan=OFF
+}
+
 # Unpacks the cache folder that $CODE_PELMAR_QT_SEED holds for this recipe, named after the
 # cache and the recipe's first 12 hex digits, and keeps it only when the recipe it was built
 # with is this one.

@@ -37,41 +37,8 @@ web_use_emscripten() {
 }
 
 web_qt_configure_options() {
-    local prefix=$1
-    local multiarch
-    multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
-    printf '%s\n' \
-        -G Ninja \
-        -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_TOOLCHAIN_FILE="$WEB_TOOLCHAIN" \
-        -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten \
-        -DCMAKE_INSTALL_PREFIX="$prefix" \
-        -DQT_HOST_PATH=/usr \
-        -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" \
-        -DBUILD_SHARED_LIBS=OFF \
-        -DQT_BUILD_EXAMPLES=OFF \
-        -DQT_BUILD_TESTS=OFF \
-        -DFEATURE_thread=OFF \
-        -DFEATURE_system_zlib=OFF \
-        -DFEATURE_system_png=OFF \
-        -DFEATURE_system_jpeg=OFF \
-        -DFEATURE_system_pcre2=OFF \
-        -DFEATURE_system_freetype=OFF \
-        -DFEATURE_system_harfbuzz=OFF \
-        -DFEATURE_freetype=ON \
-        -DFEATURE_harfbuzz=ON \
-        -DFEATURE_png=ON \
-        -DFEATURE_jpeg=ON \
-        -DFEATURE_gif=ON \
-        -DFEATURE_ico=ON \
-        -DFEATURE_sql=OFF \
-        -DFEATURE_network=OFF \
-        -DFEATURE_dbus=OFF \
-        -DFEATURE_printsupport=OFF \
-        -DFEATURE_concurrent=OFF \
-        -DFEATURE_xml=OFF \
-        -DFEATURE_vulkan=OFF \
-        -DFEATURE_egl=ON \
+    qt_configure_options "$1" "$WEB_TOOLCHAIN"
+    printf '%s\n' -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten -DFEATURE_thread=OFF -DFEATURE_egl=ON \
         -DFEATURE_tabletevent=OFF
 }
 
@@ -84,8 +51,9 @@ web_qt_prefix() {
     web_use_emscripten "$cache"
     local options
     options=$(web_qt_configure_options "$cache/prefix")
-    local recipe
-    recipe=$({ printf '%s\n%s\n' "$version" "$options"; emcc --version | head -n 1; } \
+    local emscripten recipe
+    emscripten=$(emcc --version)
+    recipe=$(printf '%s\n%s\n%s\n' "$version" "$options" "${emscripten%%$'\n'*}" \
         | cat - "$WEB_TOOLCHAIN" | sha256sum | cut -d' ' -f1)
     qt_cached_prefix "Qt for WebAssembly" "$cache" "$recipe" "$options"
 }

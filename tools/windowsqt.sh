@@ -6,41 +6,8 @@
 source "$(dirname "${BASH_SOURCE[0]}")/qtcache.sh"
 
 windows_qt_configure_options() {
-    local prefix=$1 toolchain=$2
-    local multiarch
-    multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
-    printf '%s\n' \
-        -G Ninja \
-        -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DCMAKE_INSTALL_PREFIX="$prefix" \
-        -DQT_HOST_PATH=/usr \
-        -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" \
-        -DBUILD_SHARED_LIBS=OFF \
-        -DQT_BUILD_EXAMPLES=OFF \
-        -DQT_BUILD_TESTS=OFF \
-        -DFEATURE_system_zlib=OFF \
-        -DFEATURE_system_png=OFF \
-        -DFEATURE_system_jpeg=OFF \
-        -DFEATURE_system_pcre2=OFF \
-        -DFEATURE_system_freetype=OFF \
-        -DFEATURE_system_harfbuzz=OFF \
-        -DFEATURE_freetype=ON \
-        -DFEATURE_harfbuzz=ON \
-        -DFEATURE_png=ON \
-        -DFEATURE_jpeg=ON \
-        -DFEATURE_gif=ON \
-        -DFEATURE_ico=ON \
-        -DFEATURE_sql=OFF \
-        -DFEATURE_network=OFF \
-        -DFEATURE_dbus=OFF \
-        -DFEATURE_printsupport=OFF \
-        -DFEATURE_concurrent=OFF \
-        -DFEATURE_xml=OFF \
-        -DFEATURE_vulkan=OFF \
-        -DFEATURE_opengl=OFF \
-        -DFEATURE_dynamicgl=OFF \
-        -DFEATURE_tabletevent=OFF
+    qt_configure_options "$1" "$2"
+    printf '%s\n' -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_tabletevent=OFF
 }
 
 # Prints the prefix of a Qt for Windows matching the host Qt, building it first when the cache
