@@ -33,7 +33,7 @@ export function serveFolder(folder, port = 0) {
             path += 'index.html';
         // Only files inside the folder: a path that climbs out of it is not found.
         const file = normalize(join(root, path));
-        if (!file.startsWith(root + sep) || request.method !== 'GET') {
+        if (!file.startsWith(root + sep) || !['GET', 'HEAD'].includes(request.method)) {
             response.writeHead(404).end();
             return;
         }
@@ -43,7 +43,7 @@ export function serveFolder(folder, port = 0) {
                 'Content-Type': types[extname(file)] ?? 'application/octet-stream',
                 'Content-Length': body.length,
             });
-            response.end(body);
+            response.end(request.method === 'HEAD' ? undefined : body);
         } catch {
             response.writeHead(404).end();
         }
