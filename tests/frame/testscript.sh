@@ -70,9 +70,10 @@ window_or_end() {
 }
 
 # Waits for process PID, a child of this shell, to end within the number of seconds given,
-# and sets STATUS to its exit status:   wait_for_end PID SECONDS
+# and sets STATUS to its exit status; WHAT names the run in the failure:
+#     wait_for_end PID SECONDS WHAT
 wait_for_end() {
-    wait_until "$2" "the program went on for $2 s" has_ended "$1"
+    wait_until "$2" "$3: the program went on for $2 s" has_ended "$1"
     STATUS=0
     wait "$1" || STATUS=$?
 }

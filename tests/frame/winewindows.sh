@@ -114,7 +114,7 @@ play_at_density() {
 close_board() {
     # Without a window manager, xdotool warns of the input focus it finds.
     xdotool key --window "$board" alt+F4 2>/dev/null
-    wait_for_end "$game" 30
+    wait_for_end "$game" 30 "the board closed"
     game=
     [ "$STATUS" -eq 0 ] || fail "the program ended with status $STATUS after its board was closed"
 }
@@ -154,7 +154,7 @@ closes_on_return() {
     has_ended "$game"
 }
 wait_until 30 "the message box did not close on Return" closes_on_return
-wait_for_end "$game" 1
+wait_for_end "$game" 1 "--version in a message box"
 game=
 [ "$STATUS" -eq 0 ] || fail "--version in a message box ended with status $STATUS"
 
