@@ -39,17 +39,19 @@ else()
     if(GIT_FOUND)
         execute_process(COMMAND ${GIT_EXECUTABLE} rev-parse --show-toplevel
             WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-            OUTPUT_VARIABLE checkout OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-        file(REAL_PATH "${PROJECT_SOURCE_DIR}" source)
-        if(checkout AND EXISTS "${checkout}")
-            file(REAL_PATH "${checkout}" checkout)
+            OUTPUT_VARIABLE gitTop OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+        file(REAL_PATH "${PROJECT_SOURCE_DIR}" sourceTop)
+        if(gitTop AND EXISTS "${gitTop}")
+            file(REAL_PATH "${gitTop}" gitTop)
         endif()
-        if(checkout STREQUAL source)
+        if(gitTop STREQUAL sourceTop)
             execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct
                 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
                 OUTPUT_VARIABLE CODE_PELMAR_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
                 ERROR_QUIET)
         endif()
+        unset(gitTop)
+        unset(sourceTop)
     endif()
     if(NOT CODE_PELMAR_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
         code_pelmar_midnight_epoch(${CODE_PELMAR_RELEASE_DATE} CODE_PELMAR_SOURCE_DATE_EPOCH)
