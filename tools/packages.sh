@@ -53,13 +53,15 @@ WEB_BUILD_PACKAGES=(emscripten nodejs python3 dpkg-dev fontconfig fonts-comic-ne
 WEB_TEST_PACKAGES=(chromium)
 
 # Installs the npm packages that a folder's lockfile pins, only when they are not installed
-# as pinned; npm itself, from Debian, where the machine has none.
+# as pinned, through an npm cache in the project's cache folder rather than the user's home;
+# npm itself, from Debian, where the machine has none.
 ensure_npm_packages() {
     local folder=$1
     local stamp=$folder/node_modules/.installed-lockfile
     cmp -s "$folder/package-lock.json" "$stamp" && return 0
     command -v npm >/dev/null || ensure_packages npm
     echo "Installing the npm packages of $folder"
-    (cd "$folder" && npm ci --ignore-scripts --no-audit --no-fund) \
+    (cd "$folder" && npm ci --ignore-scripts --no-audit --no-fund \
+        --cache "${XDG_CACHE_HOME:-$HOME/.cache}/codepelmar/npm") \
         && cp "$folder/package-lock.json" "$stamp"
 }
