@@ -42,7 +42,7 @@ WINDOWS_BUILD_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
 
 # What tools/windows test needs besides: Wine, and a display with a pointer to drive, a
 # window property reader and a camera for the real windows, and the comparison of two builds.
-WINDOWS_TEST_PACKAGES=(wine64 xvfb xauth xdotool x11-utils imagemagick diffoscope-minimal)
+WINDOWS_TEST_PACKAGES=(wine64 xvfb xdotool x11-utils imagemagick diffoscope-minimal)
 
 # What tools/web needs to build Qt for WebAssembly and the game with it: emscripten (with
 # node, whose Debian modules it loads), Debian's source tools for Qt's source package, and the
