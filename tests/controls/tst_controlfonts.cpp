@@ -19,20 +19,25 @@ private slots:
 };
 
 // Without the game's own substitutions, which the first control font puts in place, a face
-// the system lacks comes out as some other face than its stand-in; else the rows below
-// would pass whatever the game does.
+// the system lacks comes out as some other face than its stand-in under the bare
+// fontconfig; else its row below would pass whatever the game does. (Under Wine, Qt reads
+// one folder of faces with no rules at all, and falls back to its first face.)
 void ControlFontsTest::initTestCase()
 {
-    for (const char *family : {"Arial", "MS Sans Serif", "Comic Sans MS"}) {
+#ifdef BARE_FONTCONFIG
+    const QList<std::pair<const char *, const char *>> standIns
+        = {{"Arial", "Liberation Sans"}, {"MS Sans Serif", "Liberation Sans"},
+           {"Comic Sans MS", "Comic Neue"}};
+    for (const auto &[family, standIn] : standIns) {
         if (QFontDatabase::hasFamily(QString::fromLatin1(family)))
             continue;
         const QString unsubstituted = QFontInfo(QFont(QString::fromLatin1(family))).family();
-        QVERIFY2(unsubstituted != QLatin1String("Liberation Sans")
-                     && unsubstituted != QLatin1String("Comic Neue"),
+        QVERIFY2(unsubstituted != QLatin1String(standIn),
                  qPrintable(QStringLiteral("%1 comes out as %2 without the game's help: the "
                                            "fonts' own rules stand in for it")
                                 .arg(QString::fromLatin1(family), unsubstituted)));
     }
+#endif
 }
 
 void ControlFontsTest::missingFacesHaveStandIns_data()
