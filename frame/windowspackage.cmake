@@ -108,10 +108,12 @@ add_custom_command(OUTPUT ${zip}
     COMMENT "Packing ${zip}"
     VERBATIM)
 
+# makensis reads its arguments, the copyright sign among them, in the locale's encoding:
+# UTF-8, whatever the builder's locale.
 find_program(MAKENSIS makensis REQUIRED)
 string(TIMESTAMP year %Y UTC)
 add_custom_command(OUTPUT ${installer}
-    COMMAND ${MAKENSIS} -V2 -DVERSION=${PROJECT_VERSION} "-DPUBLISHER=${CODE_PELMAR_AUTHOR}"
+    COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 ${MAKENSIS} -V2 -DVERSION=${PROJECT_VERSION} "-DPUBLISHER=${CODE_PELMAR_AUTHOR}"
             "-DCOPYRIGHT=© ${year} ${CODE_PELMAR_AUTHOR}"
             -DSTAGE=${stage} -DFILES=${installerFiles}
             -DICON=${PROJECT_SOURCE_DIR}/art/pictures/AppIcon.ico
