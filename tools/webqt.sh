@@ -18,9 +18,10 @@ web_qt_cache() {
 
 # Qt finds emscripten through $EMSDK, laid out as the upstream SDK is: Debian's emscripten
 # seen as upstream/emscripten, and a .emscripten naming that folder. Node finds Debian's own
-# modules (acorn among them) through NODE_PATH, and emscripten runs on Debian's own Python,
-# keeping the system libraries it builds in the project's cache rather than the user's home
-# (EM_CACHE). Exports all four.
+# modules (acorn among them) through NODE_PATH, and emscripten runs on Debian's own Python.
+# Exports all three. Emscripten's system libraries come prebuilt with Debian's package, in
+# its own cache (/usr/share/emscripten/cache, which its configuration freezes): nothing of
+# them is built into a user's home.
 web_use_emscripten() {
     local cache=$1
     local sdk=$cache/emsdk
@@ -35,8 +36,6 @@ web_use_emscripten() {
     export EMSDK=$sdk
     export NODE_PATH=/usr/share/nodejs
     export EMSDK_PYTHON=/usr/bin/python3
-    EM_CACHE=$(qt_cache_root)/emscripten
-    export EM_CACHE
 }
 
 web_qt_configure_options() {
