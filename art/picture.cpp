@@ -4,21 +4,15 @@
 #include "picture.h"
 
 #include <array>
+#include <optional>
 
-// One slot for the 1x file, one for the 2x file.
+// What has been decoded of each set's file, in the order of Pictures::Set.
 struct Picture::Files
 {
-    struct Slot
-    {
-        QPixmap pixmap;
-        bool made = false;
-    };
-
     QString name;
-    std::array<Slot, 2> bySet;
+    std::array<std::optional<QPixmap>, Pictures::SetCount> bySet;
 
-    Slot &slotOf(Pictures::Set set) { return bySet[set == Pictures::Set::Dense ? 1 : 0]; }
-    Slot &slotFor(qreal devicePixelRatio) { return slotOf(Pictures::setFor(devicePixelRatio)); }
+    std::optional<QPixmap> &of(Pictures::Set set) { return bySet[static_cast<std::size_t>(set)]; }
 };
 
 Picture::Picture(const QString &name)
@@ -36,18 +30,14 @@ QPixmap Picture::pixmap(qreal devicePixelRatio) const
 {
     if (!m_files)
         return {};
-    Files::Slot &slot = m_files->slotFor(devicePixelRatio);
-    if (!slot.made) {
-        slot.pixmap = Pictures::pixmap(m_files->name, devicePixelRatio);
-        slot.made = true;
-    }
-    return slot.pixmap;
+    const Pictures::Set set = Pictures::setFor(devicePixelRatio);
+    std::optional<QPixmap> &file = m_files->of(set);
+    if (!file)
+        file = Pictures::pixmap(m_files->name, set);
+    return *file;
 }
 
 bool Picture::hasDecoded(Pictures::Set set) const
 {
-    if (!m_files)
-        return false;
-    const Files::Slot &slot = m_files->slotOf(set);
-    return slot.made;
+    return m_files && m_files->of(set).has_value();
 }

@@ -33,8 +33,6 @@ public:
     // Whether the file of that set has been decoded so far.
     bool hasDecoded(Pictures::Set set) const;
 
-    friend bool operator==(const Picture &a, const Picture &b) { return a.name() == b.name(); }
-
 private:
     struct Files;
     std::shared_ptr<Files> m_files;

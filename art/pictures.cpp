@@ -10,12 +10,12 @@ Set setFor(qreal devicePixelRatio)
     return devicePixelRatio > 1 ? Set::Dense : Set::Standard;
 }
 
-QPixmap pixmap(const QString &name, qreal devicePixelRatio)
+QPixmap pixmap(const QString &name, Set set)
 {
     // Qt's image reader gives a picture named "<Name>@2x" a device pixel ratio of 2, so it
     // paints into the same logical box as the 1x one.
     const QString path = QStringLiteral(":/pictures/") + name;
-    return QPixmap(setFor(devicePixelRatio) == Set::Dense ? path + QStringLiteral("@2x") : path);
+    return QPixmap(set == Set::Dense ? path + QStringLiteral("@2x") : path);
 }
 
 // Built from the icon's PNG images rather than AppIcon.ico: Qt's icon reader ignores the

@@ -9,7 +9,7 @@
 
 // Shows its picture at natural size from the top-left corner, or stretched to its box, and
 // lets transparent pixels show what lies below. It draws the picture's file for the device
-// pixel ratio of the window it is on, and starts decoding that file when it is made. A press
+// pixel ratio of the window it is on, decoded when a paint first needs it. A press
 // anywhere in its box is its own: it never reaches a control beneath, whether or not anything
 // listens. The second press of a double-click counts only where the first press did (PressOwner).
 class ImageControl : public QWidget

@@ -6,7 +6,8 @@
 ; all of it away again on uninstall.
 ;
 ; makensis -DVERSION=<version> -DPUBLISHER=... -DCOPYRIGHT=... -DSTAGE=<the zip's folder>
-;          -DICON=<AppIcon.ico> -DOUTFILE=<setup.exe> CodePelmar.nsi
+;          -DFILES=<files.nsh, the zip's folder as the build lists it> -DICON=<AppIcon.ico>
+;          -DOUTFILE=<setup.exe> CodePelmar.nsi
 
 Unicode true
 Target amd64-unicode
@@ -33,6 +34,7 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "${COPYRIGHT}"
 
 !include "MUI2.nsh"
 !include "FileFunc.nsh"
+!include "${FILES}"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !insertmacro MUI_PAGE_LICENSE "${STAGE}\LICENSES\GPL-3.0-or-later.txt"
@@ -45,17 +47,7 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "${COPYRIGHT}"
 
 Section
     SetShellVarContext all
-    SetOutPath "$INSTDIR"
-    File "${STAGE}\CodePelmar.exe"
-    File "${STAGE}\README.txt"
-    SetOutPath "$INSTDIR\LICENSES"
-    File "${STAGE}\LICENSES\CC-BY-SA-4.0.txt"
-    File "${STAGE}\LICENSES\GPL-3.0-or-later.txt"
-    File "${STAGE}\LICENSES\LGPL-3.0-only.txt"
-    File "${STAGE}\LICENSES\Qt-third-party-notices.txt"
-    SetOutPath "$INSTDIR\Help"
-    File "${STAGE}\Help\CodePelmarCzech.txt"
-    File "${STAGE}\Help\CodePelmarEnglish.txt"
+    !insertmacro InstallFiles
     SetOutPath "$INSTDIR"
     WriteUninstaller "$INSTDIR\Uninstall.exe"
 
@@ -77,16 +69,7 @@ SectionEnd
 Section "Uninstall"
     SetShellVarContext all
     Delete "${SHORTCUT}"
-    Delete "$INSTDIR\Help\CodePelmarCzech.txt"
-    Delete "$INSTDIR\Help\CodePelmarEnglish.txt"
-    RMDir "$INSTDIR\Help"
-    Delete "$INSTDIR\LICENSES\CC-BY-SA-4.0.txt"
-    Delete "$INSTDIR\LICENSES\GPL-3.0-or-later.txt"
-    Delete "$INSTDIR\LICENSES\LGPL-3.0-only.txt"
-    Delete "$INSTDIR\LICENSES\Qt-third-party-notices.txt"
-    RMDir "$INSTDIR\LICENSES"
-    Delete "$INSTDIR\README.txt"
-    Delete "$INSTDIR\CodePelmar.exe"
+    !insertmacro UninstallFiles
     Delete "$INSTDIR\Uninstall.exe"
     RMDir "$INSTDIR"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"

@@ -4,12 +4,8 @@
 # serves as it is, with the page, Qt's loader, the program's .js and .wasm, the page's icons,
 # the help documents in a Help folder beside the page, and the licences of everything the
 # program holds, the faces built into it among them.
-set(CODE_PELMAR_QT_SOURCE "" CACHE PATH
-    "Qt's unpacked source, whose attribution files name the third-party code in the program")
-if(NOT EXISTS ${CODE_PELMAR_QT_SOURCE}/LICENSES/LGPL-3.0-only.txt)
-    message(FATAL_ERROR "CODE_PELMAR_QT_SOURCE names no Qt source: it gives the page "
-        "Qt's licence and its third-party notices (tools/web sets it)")
-endif()
+set(PACKAGE_PLATFORM WebAssembly)
+include(packagefiles.cmake)
 
 set(site ${PROJECT_BINARY_DIR}/site)
 set(WEB_SITE ${site} CACHE INTERNAL "The folder the page is served from")
@@ -17,14 +13,6 @@ set(programFolder ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
 
 set(WEB_PROGRAM CodePelmar)
 configure_file(web/index.html.in ${site}/index.html @ONLY)
-
-set(qtNotices ${CMAKE_CURRENT_BINARY_DIR}/Qt-third-party-notices.txt)
-add_custom_command(OUTPUT ${qtNotices}
-    COMMAND ${CMAKE_COMMAND} -DSOURCE=${CODE_PELMAR_QT_SOURCE} -DVERSION=${Qt6_VERSION}
-            -DPLATFORM=WebAssembly -DTARGET=${qtNotices}
-            -P ${CMAKE_CURRENT_SOURCE_DIR}/qtnotices.cmake
-    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/qtnotices.cmake
-    VERBATIM)
 
 # Each built-in face's licence is its Debian package's copyright file.
 set(faceLicences)
@@ -42,12 +30,7 @@ set(copies
     ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/platforms/qtloader.js qtloader.js
     ${PROJECT_SOURCE_DIR}/art/icons/AppIcon16.png AppIcon16.png
     ${PROJECT_SOURCE_DIR}/art/icons/AppIcon32.png AppIcon32.png
-    ${programFolder}/Help/CodePelmarCzech.txt Help/CodePelmarCzech.txt
-    ${programFolder}/Help/CodePelmarEnglish.txt Help/CodePelmarEnglish.txt
-    ${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt LICENSES/GPL-3.0-or-later.txt
-    ${PROJECT_SOURCE_DIR}/LICENSES/CC-BY-SA-4.0.txt LICENSES/CC-BY-SA-4.0.txt
-    ${CODE_PELMAR_QT_SOURCE}/LICENSES/LGPL-3.0-only.txt LICENSES/LGPL-3.0-only.txt
-    ${qtNotices} LICENSES/Qt-third-party-notices.txt
+    ${PACKAGE_FILES}
     ${faceLicences})
 set(copyCommands)
 set(copySources)

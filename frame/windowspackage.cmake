@@ -3,13 +3,10 @@
 # What Windows players get, made by the windowsPackages target: a zip that holds the game in
 # a folder of its own with the Help folder beside the executable, the licences and a short
 # README, runnable from wherever it is unpacked, and an installer made with NSIS from the
-# same folder. Every file in both carries the source's time, so two builds give the same.
-set(CODE_PELMAR_QT_SOURCE "" CACHE PATH
-    "Qt's unpacked source, whose attribution files name the third-party code in the executable")
-if(NOT EXISTS ${CODE_PELMAR_QT_SOURCE}/LICENSES/LGPL-3.0-only.txt)
-    message(FATAL_ERROR "CODE_PELMAR_QT_SOURCE names no Qt source: it gives the Windows package "
-        "Qt's licence and its third-party notices (tools/windows sets it)")
-endif()
+# same folder and the same list of files. Every file in both carries the source's time, so
+# two builds give the same.
+set(PACKAGE_PLATFORM Windows)
+include(packagefiles.cmake)
 
 set(packageName CodePelmar-${PROJECT_VERSION}-win64)
 set(packageRoot ${PROJECT_BINARY_DIR}/package)
@@ -21,30 +18,23 @@ set(WINDOWS_INSTALLER ${installer} CACHE INTERNAL "The installer for Windows pla
 set(installerScript ${CMAKE_CURRENT_SOURCE_DIR}/CodePelmar.nsi)
 set(windowsText ${PROJECT_SOURCE_DIR}/Help/windowstext.cmake)
 
-# The texts beside the executable, as Windows editors read them: each source, then its place.
-set(helpFolder ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/Help)
-set(qtNotices ${CMAKE_CURRENT_BINARY_DIR}/Qt-third-party-notices.txt)
-add_custom_command(OUTPUT ${qtNotices}
-    COMMAND ${CMAKE_COMMAND} -DSOURCE=${CODE_PELMAR_QT_SOURCE} -DVERSION=${Qt6_VERSION} -DPLATFORM=Windows
-            -DTARGET=${qtNotices} -P ${CMAKE_CURRENT_SOURCE_DIR}/qtnotices.cmake
-    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/qtnotices.cmake
-    VERBATIM)
+# Every file of the folder but the executable, each source, then its place. The texts are
+# written as Windows editors read them; the help documents already are.
 set(readme ${CMAKE_CURRENT_BINARY_DIR}/README.txt)
 configure_file(windowsreadme.txt.in ${readme} @ONLY)
-set(texts
-    ${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt LICENSES/GPL-3.0-or-later.txt
-    ${PROJECT_SOURCE_DIR}/LICENSES/CC-BY-SA-4.0.txt LICENSES/CC-BY-SA-4.0.txt
-    ${CODE_PELMAR_QT_SOURCE}/LICENSES/LGPL-3.0-only.txt LICENSES/LGPL-3.0-only.txt
-    ${qtNotices} LICENSES/Qt-third-party-notices.txt
-    ${readme} README.txt)
-set(textCommands)
-set(textSources)
-set(stageFiles CodePelmar.exe Help/CodePelmarCzech.txt Help/CodePelmarEnglish.txt)
-while(texts)
-    list(POP_FRONT texts source place)
-    list(APPEND textCommands COMMAND ${CMAKE_COMMAND} -DSOURCE=${source}
-         -DTARGET=${stage}/${place} -P ${windowsText})
-    list(APPEND textSources ${source})
+set(files ${PACKAGE_FILES} ${readme} README.txt)
+set(fileCommands)
+set(fileSources)
+set(stageFiles CodePelmar.exe)
+while(files)
+    list(POP_FRONT files source place)
+    if(place MATCHES "^Help/")
+        list(APPEND fileCommands COMMAND ${CMAKE_COMMAND} -E copy ${source} ${stage}/${place})
+    else()
+        list(APPEND fileCommands COMMAND ${CMAKE_COMMAND} -DSOURCE=${source}
+             -DTARGET=${stage}/${place} -P ${windowsText})
+    endif()
+    list(APPEND fileSources ${source})
     list(APPEND stageFiles ${place})
 endwhile()
 list(SORT stageFiles)
@@ -55,16 +45,56 @@ add_custom_command(OUTPUT ${stagePaths}
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${stage}/Help ${stage}/LICENSES
     COMMAND ${CMAKE_STRIP} -p -o ${stage}/CodePelmar.exe $<TARGET_FILE:CodePelmar>
-    COMMAND ${CMAKE_COMMAND} -E copy ${helpFolder}/CodePelmarCzech.txt
-            ${helpFolder}/CodePelmarEnglish.txt ${stage}/Help
-    ${textCommands}
+    ${fileCommands}
     COMMAND ${CMAKE_COMMAND} -DTREE=${stage} -DEPOCH=${CODE_PELMAR_SOURCE_DATE_EPOCH}
             -P ${CMAKE_CURRENT_SOURCE_DIR}/sourcedatetimes.cmake
-    DEPENDS CodePelmar helpDocuments ${helpFolder}/CodePelmarCzech.txt
-            ${helpFolder}/CodePelmarEnglish.txt ${textSources} ${windowsText}
+    DEPENDS CodePelmar helpDocuments ${fileSources} ${windowsText}
             ${CMAKE_CURRENT_SOURCE_DIR}/sourcedatetimes.cmake
     COMMENT "Laying out ${packageName}"
     VERBATIM)
+
+# The installer's file lists, written from the same list: what its section installs and what
+# its uninstaller deletes, folder by folder, each folder removed once it is empty. The
+# installer's test reads the folder's files from the plain list beside them.
+set(installLines)
+set(uninstallLines)
+set(folders)
+set(openFolder -)
+foreach(place IN LISTS stageFiles)
+    get_filename_component(placeFolder ${place} DIRECTORY)
+    string(REPLACE "/" "\\" windowsPlace ${place})
+    string(REPLACE "/" "\\" target "$INSTDIR/${placeFolder}")
+    string(REGEX REPLACE "\\\\$" "" target "${target}")
+    if(placeFolder)
+        list(APPEND folders "${target}")
+    endif()
+    if(NOT placeFolder STREQUAL openFolder)
+        set(openFolder "${placeFolder}")
+        list(APPEND installLines "    SetOutPath \"${target}\"")
+    endif()
+    list(APPEND installLines "    File \"\${STAGE}\\${windowsPlace}\"")
+    list(APPEND uninstallLines "    Delete \"$INSTDIR\\${windowsPlace}\"")
+endforeach()
+list(REMOVE_DUPLICATES folders)
+foreach(emptied IN LISTS folders)
+    list(APPEND uninstallLines "    RMDir \"${emptied}\"")
+endforeach()
+list(JOIN installLines "\n" installLines)
+list(JOIN uninstallLines "\n" uninstallLines)
+set(installerFiles ${packageRoot}/files.nsh)
+file(CONFIGURE OUTPUT ${installerFiles} @ONLY CONTENT
+"; The files of ${packageName}, written by the build from its list of them.
+!macro InstallFiles
+${installLines}
+!macroend
+!macro UninstallFiles
+${uninstallLines}
+!macroend
+")
+list(JOIN stageFiles "\n" fileList)
+set(WINDOWS_PACKAGE_FILE_LIST ${packageRoot}/files.txt CACHE INTERNAL
+    "The files of the Windows package, one path a line")
+file(CONFIGURE OUTPUT ${WINDOWS_PACKAGE_FILE_LIST} @ONLY CONTENT "${fileList}\n")
 
 # Info-ZIP without its extra fields, which would hold each file's access and change times,
 # and with the files in a fixed order at UTC.
@@ -78,14 +108,17 @@ add_custom_command(OUTPUT ${zip}
     COMMENT "Packing ${zip}"
     VERBATIM)
 
+# makensis reads its arguments, the copyright sign among them, in the locale's encoding:
+# UTF-8, whatever the builder's locale.
 find_program(MAKENSIS makensis REQUIRED)
 string(TIMESTAMP year %Y UTC)
 add_custom_command(OUTPUT ${installer}
-    COMMAND ${MAKENSIS} -V2 -DVERSION=${PROJECT_VERSION} "-DPUBLISHER=${CODE_PELMAR_AUTHOR}"
+    COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 ${MAKENSIS} -V2 -DVERSION=${PROJECT_VERSION} "-DPUBLISHER=${CODE_PELMAR_AUTHOR}"
             "-DCOPYRIGHT=© ${year} ${CODE_PELMAR_AUTHOR}"
-            -DSTAGE=${stage} -DICON=${PROJECT_SOURCE_DIR}/art/pictures/AppIcon.ico
+            -DSTAGE=${stage} -DFILES=${installerFiles}
+            -DICON=${PROJECT_SOURCE_DIR}/art/pictures/AppIcon.ico
             -DOUTFILE=${installer} ${installerScript}
-    DEPENDS ${installerScript} ${stagePaths}
+    DEPENDS ${installerScript} ${installerFiles} ${stagePaths}
     COMMENT "Making ${installer}"
     VERBATIM)
 

@@ -27,11 +27,11 @@ BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev fonts-comic-neue fonts-libera
     git)
 
 # What the tests need besides: the desktop entry check, the Windows resource compiler, the
-# Debian package's build (cpack's DEB generator calls file) and checks, the comparison of two
-# builds, a headless Wayland compositor with Qt's plug-in, and a private X server with the
-# tools that find, inspect and close its windows.
+# Debian package's build (cpack's DEB generator calls file) and checks, the second builder's
+# clock and the comparison of two builds, a headless Wayland compositor with Qt's plug-in, and
+# a private X server with the tools that find, inspect and close its windows.
 TEST_PACKAGES=(desktop-file-utils binutils-mingw-w64-x86-64 cpp dpkg-dev file lintian appstream
-    diffoscope-minimal weston qt6-wayland xvfb xdotool python3-xlib)
+    faketime diffoscope-minimal weston qt6-wayland xvfb xdotool python3-xlib)
 
 # What tools/windows needs to build Qt for Windows and the game with it: the MinGW-w64
 # compilers, Debian's source tools for Qt's source package, xz for a prebuilt Qt's archive,
@@ -41,8 +41,9 @@ WINDOWS_BUILD_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
                         binutils-mingw-w64-x86-64 dpkg-dev perl xz-utils zip nsis icoutils)
 
 # What tools/windows test needs besides: Wine, and a display with a pointer to drive, a
-# window property reader and a camera for the real windows, and the comparison of two builds.
-WINDOWS_TEST_PACKAGES=(wine64 xvfb xauth xdotool x11-utils imagemagick diffoscope-minimal)
+# window property reader and a camera for the real windows, and the second builder's clock and
+# the comparison of two builds.
+WINDOWS_TEST_PACKAGES=(wine64 xvfb xdotool x11-utils imagemagick faketime diffoscope-minimal)
 
 # What tools/web needs to build Qt for WebAssembly and the game with it: emscripten (with
 # node, whose Debian modules it loads), Debian's source tools for Qt's source package, and the
@@ -53,13 +54,15 @@ WEB_BUILD_PACKAGES=(emscripten nodejs python3 dpkg-dev fontconfig fonts-comic-ne
 WEB_TEST_PACKAGES=(chromium)
 
 # Installs the npm packages that a folder's lockfile pins, only when they are not installed
-# as pinned; npm itself, from Debian, where the machine has none.
+# as pinned, through an npm cache in the project's cache folder rather than the user's home;
+# npm itself, from Debian, where the machine has none.
 ensure_npm_packages() {
     local folder=$1
     local stamp=$folder/node_modules/.installed-lockfile
     cmp -s "$folder/package-lock.json" "$stamp" && return 0
     command -v npm >/dev/null || ensure_packages npm
     echo "Installing the npm packages of $folder"
-    (cd "$folder" && npm ci --ignore-scripts --no-audit --no-fund) \
+    (cd "$folder" && npm ci --ignore-scripts --no-audit --no-fund \
+        --cache "${XDG_CACHE_HOME:-$HOME/.cache}/codepelmar/npm") \
         && cp "$folder/package-lock.json" "$stamp"
 }

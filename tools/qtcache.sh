@@ -7,6 +7,10 @@
 # The system's Qt of the same version serves as the host tools (moc, rcc, uic), so only the
 # platform's libraries and plugins are built.
 
+# A failing command stops the script inside $(...) too, as it does outside: a prefix read
+# with qt=$(windows_qt_prefix ...) is never one whose making failed half-way.
+shopt -s inherit_errexit
+
 qt_version() {
     dpkg-query -W -f='${Version}' qt6-base-dev
 }
@@ -58,8 +62,8 @@ qt_fetch_source() {
 # The unpacked Qt source under a folder, "" before it is fetched.
 qt_find_source() {
     local found
-    found=$(find "$1/source" -mindepth 2 -maxdepth 2 -name CMakeLists.txt 2>/dev/null | head -n 1)
-    [ -z "$found" ] || dirname "$found"
+    found=$(find "$1/source" -mindepth 2 -maxdepth 2 -name CMakeLists.txt 2>/dev/null || true)
+    [ -z "$found" ] || dirname "${found%%$'\n'*}"
 }
 
 # Prints the folder of the host Qt's own source, fetching it the first time. The builds and
@@ -141,30 +145,44 @@ qt_unpack_seed() {
     fi
 }
 
-# Shows how far the build whose log is given has come, on one line of a terminal (a line a
-# minute elsewhere), until the process given ends: its phase, Ninja's step N of M while
-# compiling, and the time since it started.
+# Writes the build's output, read from standard input, into the log given, and shows how
+# far the build has come on one line of a terminal (a line a minute elsewhere): its phase,
+# Ninja's step N of M while compiling, and the time since it started. It ends when the
+# build's output does.
 qt_show_progress() {
-    local log=$1 build=$2 label=$3
+    local log=$1 label=$2
     local start=$SECONDS interval=60 ending=$'\n'
     if [ -t 2 ]; then
-        interval=2
+        interval=1
         ending=$'\033[K\r'
     fi
-    while kill -0 "$build" 2>/dev/null; do
-        local phase step
-        phase=$(grep '^phase ' "$log" 2>/dev/null | tail -n 1 | sed 's/^phase \(.*\) [^ ]*$/\1/' || true)
-        step=$(tail -c 4096 "$log" 2>/dev/null | grep -o '^\[[0-9]*/[0-9]*\]' | tail -n 1 \
-            | sed 's,\[\(.*\)/\(.*\)\],\, step \1 of \2,' || true)
+    local phase=starting step= line= pending= shown=-1 status
+    : >"$log"
+    while true; do
+        status=0
+        IFS= read -r -t 1 line || status=$?
+        if [ "$status" -gt 128 ]; then # a second without a whole line
+            pending+=$line
+        elif [ "$status" -eq 0 ] || [ -n "$pending$line" ]; then
+            line=$pending$line
+            pending=
+            printf '%s\n' "$line" >>"$log"
+            if [[ $line =~ ^phase\ (.*)\ [^\ ]*$ ]]; then
+                phase=${BASH_REMATCH[1]}
+            elif [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]]; then
+                step=", step ${BASH_REMATCH[1]} of ${BASH_REMATCH[2]}"
+            fi
+            [ "$status" -eq 0 ] || break
+        else
+            break
+        fi
         local elapsed=$((SECONDS - start))
-        [ "$phase" = compiling ] || step=
-        printf '%s: %s%s, %d:%02d elapsed%s' "$label" "${phase:-starting}" "$step" \
-            $((elapsed / 60)) $((elapsed % 60)) "$ending" >&2
-        local waited=0
-        while [ $waited -lt $interval ] && kill -0 "$build" 2>/dev/null; do
-            sleep 1
-            waited=$((waited + 1))
-        done
+        if [ $((elapsed / interval)) -ne "$shown" ]; then
+            shown=$((elapsed / interval))
+            [ "$phase" = compiling ] || step=
+            printf '%s: %s%s, %d:%02d elapsed%s' "$label" "$phase" "$step" \
+                $((elapsed / 60)) $((elapsed % 60)) "$ending" >&2
+        fi
     done
     [ "$ending" = $'\n' ] || echo >&2
 }
@@ -182,7 +200,6 @@ qt_build() {
     nice -n 10 cmake --build "$cache/build" -j2 || return 1
     echo "phase installing $(date -u +%FT%TZ)"
     cmake --install "$cache/build" || return 1
-    rm -rf "$cache/build"
     echo "phase done $(date -u +%FT%TZ)"
 }
 
@@ -204,14 +221,18 @@ qt_cached_prefix() {
     local log=$cache/build.log
     echo "Building $label once, into $cache (log: $log)" >&2
     rm -f "$cache/built"
-    qt_build "$cache" "$source" "$options" >"$log" 2>&1 &
-    local build=$!
-    qt_show_progress "$log" "$build" "$label"
-    wait "$build" || {
+    # In the foreground, where Ctrl+C reaches every process of the build. The build folder,
+    # several GB, goes whether the build ends, fails or is stopped.
+    if ! (
+        trap 'rm -rf "$cache/build"' EXIT
+        qt_build "$cache" "$source" "$options" 2>&1 | qt_show_progress "$log" "$label"
+        [ "${PIPESTATUS[0]}" -eq 0 ]
+    ); then
+        rm -rf "$cache/prefix"
         echo "Building $label failed; the end of $log:" >&2
         tail -n 30 "$log" >&2
         return 1
-    }
+    fi
     echo "$recipe" >"$cache/built"
     echo "$cache/prefix"
 }

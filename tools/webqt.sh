@@ -19,7 +19,9 @@ web_qt_cache() {
 # Qt finds emscripten through $EMSDK, laid out as the upstream SDK is: Debian's emscripten
 # seen as upstream/emscripten, and a .emscripten naming that folder. Node finds Debian's own
 # modules (acorn among them) through NODE_PATH, and emscripten runs on Debian's own Python.
-# Exports all three.
+# Exports all three. Emscripten's system libraries come prebuilt with Debian's package, in
+# its own cache (/usr/share/emscripten/cache, which its configuration freezes): nothing of
+# them is built into a user's home.
 web_use_emscripten() {
     local cache=$1
     local sdk=$cache/emsdk

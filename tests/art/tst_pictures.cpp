@@ -26,6 +26,12 @@ QImage picture(const QString &name)
     return Pictures::pixmap(name, 1).toImage();
 }
 
+// The picture file of that name, read on its own, as a pixmap's image is.
+QImage fileImage(const QString &name)
+{
+    return QPixmap(QStringLiteral(":/pictures/") + name).toImage();
+}
+
 QByteArray resourceBytes(const QString &name)
 {
     QFile file(QStringLiteral(":/pictures/") + name);
@@ -193,6 +199,7 @@ private slots:
     void unknownNameGivesNoPicture();
     void densePicturesOnlyAboveRatioOne_data();
     void densePicturesOnlyAboveRatioOne();
+    void onePictureDrawsTheFileOfEachRatio();
     void emptyHoleIsPlainWindowGreen_data() { scales(); }
     void emptyHoleIsPlainWindowGreen();
     void arrowIsAnOutlinedTriangleAndItsMirror_data() { scales(); }
@@ -295,8 +302,7 @@ void PictureSetTest::densePicturesOnlyAboveRatioOne_data()
     QTest::newRow("2") << 2.0 << true;
 }
 
-// The 2x pictures serve every ratio above 1 and paint into the same logical box; a control's
-// picture draws the same file.
+// The 2x pictures serve every ratio above 1 and paint into the same logical box.
 void PictureSetTest::densePicturesOnlyAboveRatioOne()
 {
     QFETCH(qreal, ratio);
@@ -306,8 +312,22 @@ void PictureSetTest::densePicturesOnlyAboveRatioOne()
         const QImage oneX(QStringLiteral(":/pictures/") + name);
         QCOMPARE(shown.devicePixelRatio(), dense ? 2.0 : 1.0);
         QCOMPARE(shown.deviceIndependentSize(), QSizeF(oneX.size()));
-        QCOMPARE(shown.size(), oneX.size() * (dense ? 2 : 1));
-        QCOMPARE(Picture(QString::fromLatin1(name)).pixmap(ratio).toImage(), shown.toImage());
+        QCOMPARE(shown.toImage(), fileImage(name + suffix(dense ? 2 : 1)));
+    }
+}
+
+// A control's picture, asked for one ratio, then another, then the first again, as when its
+// window moves to a screen of another density and back, draws the file of each ratio in
+// turn: what it keeps of one file never stands in for the other.
+void PictureSetTest::onePictureDrawsTheFileOfEachRatio()
+{
+    for (const char *name : {"Bottle1", "TitleBanner", "AboutPhoto"}) {
+        const Picture control {QString::fromLatin1(name)};
+        for (const int ratio : {1, 2, 1}) {
+            const QPixmap drawn = control.pixmap(ratio);
+            QCOMPARE(drawn.devicePixelRatio(), ratio);
+            QCOMPARE(drawn.toImage(), fileImage(name + suffix(ratio)));
+        }
     }
 }
 

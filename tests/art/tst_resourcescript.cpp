@@ -122,14 +122,30 @@ private:
     void addSources();
     Resource find(int type, int name = -1) const;
     QMap<QString, QList<Resource>> m_sources;
+    QTemporaryDir m_compiled;
 };
 
 void ResourceScriptTest::initTestCase()
 {
-    if (QStringLiteral(SCRIPT_RESOURCES).isEmpty())
-        QFAIL("x86_64-w64-mingw32-windres is missing: install the Debian package "
-              "binutils-mingw-w64-x86-64");
-    m_sources[scriptSource] = readResources(readFile(QStringLiteral(SCRIPT_RESOURCES)));
+#ifdef WINDRES_COMMAND
+    // A missing windres is a command that fails naming its Debian package.
+    QStringList windres = QStringLiteral(WINDRES_COMMAND).split(QLatin1Char('|'));
+    QVERIFY(m_compiled.isValid());
+    const QString scriptResources = m_compiled.filePath(QStringLiteral("CodePelmar.res"));
+    const QString program = windres.takeFirst();
+    QProcess compiler;
+    compiler.start(program,
+                   windres
+                       + QStringList {QStringLiteral("--preprocessor=cpp"), QStringLiteral("-O"),
+                                      QStringLiteral("res"), QStringLiteral(RESOURCE_SCRIPT),
+                                      QStringLiteral("-o"), scriptResources});
+    QVERIFY(compiler.waitForFinished(60000));
+    QVERIFY2(compiler.exitStatus() == QProcess::NormalExit && compiler.exitCode() == 0,
+             compiler.readAllStandardError().constData());
+#else
+    const QString scriptResources = QStringLiteral(SCRIPT_RESOURCES);
+#endif
+    m_sources[scriptSource] = readResources(readFile(scriptResources));
     QVERIFY(!m_sources[scriptSource].isEmpty());
 #ifdef EXECUTABLE_RESOURCES
     m_sources[executableSource] = readResourceFolder(QStringLiteral(EXECUTABLE_RESOURCES));

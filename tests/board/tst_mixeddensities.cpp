@@ -69,9 +69,7 @@ private slots:
 void MixedDensitiesTest::initTestCase()
 {
     // A run without the two screens would prove nothing.
-    QVERIFY2(screenAtRatio(2) && screenAtRatio(1) && QGuiApplication::screens().size() == 2,
-             "needs QT_QPA_PLATFORM=offscreen:configfile=twoscreens.json and "
-             "QT_SCREEN_SCALE_FACTORS=2;1");
+    QVERIFY(screenAtRatio(2) && screenAtRatio(1) && QGuiApplication::screens().size() == 2);
 }
 
 void MixedDensitiesTest::holesShowTheFilesOfTheirScreen_data()
@@ -129,5 +127,17 @@ void MixedDensitiesTest::windowKeepsItsTopLeftOnItsScreen()
     QCOMPARE(form.frameGeometry().topLeft(), topLeft);
 }
 
-QTEST_MAIN(MixedDensitiesTest)
+// The suite sets up its two screens itself, on the offscreen platform, whatever the run's
+// environment names: the screens of twoscreens.json, scaled 2 and 1 each, and no scale of the
+// whole application on top.
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TWO_SCREENS);
+    qputenv("QT_SCREEN_SCALE_FACTORS", "2;1");
+    qunsetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_ENABLE_HIGHDPI_SCALING");
+    QApplication app(argc, argv);
+    MixedDensitiesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_mixeddensities.moc"

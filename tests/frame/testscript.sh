@@ -53,12 +53,17 @@ find_window() {
         wait "$pid" || status=$?
         fail "the program ended with status $status before it showed \"$title\": $(cat "$errors")"
     fi
+    window_geometry "$WINDOW"
+}
+
+# Sets X, Y, WIDTH and HEIGHT to the place and size of the X window given.
+window_geometry() {
     local key value
     while IFS='=' read -r key value; do
         case $key in
             X | Y | WIDTH | HEIGHT) printf -v "$key" '%s' "$value" ;;
         esac
-    done < <(xdotool getwindowgeometry --shell "$WINDOW")
+    done < <(xdotool getwindowgeometry --shell "$1")
 }
 
 window_or_end() {
@@ -80,4 +85,34 @@ wait_for_end() {
 
 has_ended() {
     ! kill -0 "$1" 2>/dev/null
+}
+
+# Starts a private X server without a window manager (Debian's xvfb) and exports DISPLAY
+# naming it; stop_x_server ends it. The server picks a free display itself, listens on no
+# network port, and must not reset when its last client leaves: a program that connects
+# during the reset, as one does while xdotool looks for its window, loses its connection or
+# what it set up.   start_x_server [WIDTHxHEIGHTxDEPTH]
+start_x_server() {
+    require_commands Xvfb:xvfb
+    X_SERVER_FOLDER=$(mktemp -d)
+    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024x24}" -nolisten tcp -noreset \
+        3>"$X_SERVER_FOLDER/display" 2>"$X_SERVER_FOLDER/log" &
+    X_SERVER=$!
+    wait_until 10 "Xvfb did not start within 10 s" x_server_ready
+    DISPLAY=:$(cat "$X_SERVER_FOLDER/display")
+    export DISPLAY
+}
+
+x_server_ready() {
+    [ -s "$X_SERVER_FOLDER/display" ] && return 0
+    has_ended "$X_SERVER" && fail "Xvfb did not start: $(cat "$X_SERVER_FOLDER/log")"
+    return 1
+}
+
+stop_x_server() {
+    [ -n "${X_SERVER:-}" ] || return 0
+    kill "$X_SERVER" 2>/dev/null || true
+    wait "$X_SERVER" 2>/dev/null || true
+    rm -rf "$X_SERVER_FOLDER"
+    X_SERVER=
 }

@@ -1,17 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Pelmar Studio
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Code Pelmar tests: the presses that stay inside the main menu and the About window, and
-// which control lies on top where they overlap; the faces the captions are drawn with.
+// which control lies on top where they overlap.
 #include "boarddriver.h"
-#include "controlfont.h"
 #include "credits.h"
 #include "helpdocuments.h"
 #include "hyperlink.h"
 #include "requestedscale.h"
 #include "windowsdriver.h"
-
-#include <QFontDatabase>
-#include <QFontInfo>
 
 using boardtest::FixedCode;
 using namespace frametest;
@@ -65,8 +61,6 @@ private slots:
     void contactAddressWritesToTheAuthor();
     void marksReadAsPartOfTheSentence_data();
     void marksReadAsPartOfTheSentence();
-    void missingFacesHaveStandIns_data();
-    void missingFacesHaveStandIns();
 
 private:
     HyperLink::Opener m_desktopOpener;
@@ -280,30 +274,6 @@ void WindowControlsTest::marksReadAsPartOfTheSentence()
         QRect(QPoint(0, number.top() - 4), QPoint(number.left() - 1, number.bottom() + 4)));
     QVERIFY(!have.isEmpty());
     QCOMPARE(number.bottom(), have.bottom());
-}
-
-void WindowControlsTest::missingFacesHaveStandIns_data()
-{
-    QTest::addColumn<QString>("family");
-    QTest::addColumn<QString>("standIn");
-
-    QTest::newRow("Arial") << "Arial"
-                           << "Liberation Sans";
-    QTest::newRow("MS Sans Serif") << "MS Sans Serif"
-                                   << "Liberation Sans";
-    QTest::newRow("Comic Sans MS") << "Comic Sans MS"
-                                   << "Comic Neue";
-}
-
-// The captions ask for the faces of Windows; where the system lacks one, as a Linux
-// desktop and Wine do, they are drawn with a face of the same metrics, and a system that
-// has it draws with it.
-void WindowControlsTest::missingFacesHaveStandIns()
-{
-    QFETCH(QString, family);
-    QFETCH(QString, standIn);
-    const QString expected = QFontDatabase::hasFamily(family) ? family : standIn;
-    QCOMPARE(QFontInfo(controlFont(family, 9.75, Weight::Bold)).family(), expected);
 }
 
 QTEST_MAIN(WindowControlsTest)

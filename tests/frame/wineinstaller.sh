@@ -6,12 +6,13 @@
 # Program Files, a Start-menu shortcut to it and an uninstaller entry, with the installed
 # size, among the installed programs; the uninstaller takes all of that away again.
 #
-#     wineinstaller.sh <CodePelmar-…-setup.exe> <Wine command…>
+#     wineinstaller.sh <CodePelmar-…-setup.exe> <the package's files, a path a line> <Wine command…>
 set -euo pipefail
 source "$(dirname "$0")/testscript.sh"
 require_commands strings:binutils
 installer=$1
-shift
+files=$2
+shift 2
 wine=("$@")
 
 unix_path() {
@@ -28,12 +29,12 @@ shortcut=$(unix_path 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Code 
     || fail "Code Pelmar is installed already: uninstall it first"
 
 "${wine[@]}" "$installer" /S || fail "the installer ended with status $?"
-for file in CodePelmar.exe Uninstall.exe README.txt Help/CodePelmarCzech.txt \
-    Help/CodePelmarEnglish.txt LICENSES/GPL-3.0-or-later.txt LICENSES/CC-BY-SA-4.0.txt \
-    LICENSES/LGPL-3.0-only.txt LICENSES/Qt-third-party-notices.txt; do
-    [ -f "$folder/$file" ] || fail "$file is missing from $folder"
-done
-[ "$(ls "$folder" | wc -l)" -eq 5 ] || fail "unexpected files in $folder: $(ls "$folder")"
+# Exactly the package's files, and the uninstaller.
+expected=$( (cat "$files"; echo Uninstall.exe) | LC_ALL=C sort)
+present=$(cd "$folder" && find . -type f | sed 's,^\./,,' | LC_ALL=C sort)
+[ -n "$(cat "$files")" ] || fail "no files listed in $files"
+[ "$present" = "$expected" ] || fail "installed into $folder, against the package's list: \
+$(diff <(echo "$expected") <(echo "$present") | grep '^[<>]')"
 [ -f "$shortcut" ] || fail "no Start-menu shortcut"
 # The shortcut's target, and its icon, is the installed executable.
 texts=$(strings -a "$shortcut"; strings -a -el "$shortcut")

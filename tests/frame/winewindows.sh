@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Pelmar Studio
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Code Pelmar tests: the game unpacked from its Windows zip, in real windows on Wine's own
-# windows platform, on the X display in DISPLAY (tools/windows test runs the tests under
-# xvfb-run), at Wine's 96 and 192 dots per inch. The main menu opens centred at 408×260
+# windows platform, on the X display in DISPLAY (tools/windows test runs the tests on a
+# private X server), at Wine's 96 and 192 dots per inch. The main menu opens centred at 408×260
 # logical pixels on the window green; Play hides it and shows the 737×505 board, centred
 # too, with the mug as its window icon; a bottle placed in a hole shows the picture made for
 # the density pixel for pixel; the close command that Windows' task bar sends (here by
@@ -12,15 +12,18 @@
 # Windows' Qt does not know refused. Screenshots are left in the folder given, to be looked
 # at.
 #
-#     winewindows.sh <CodePelmar-…-win64.zip> <art folder> <screenshot folder> <Wine command…>
+#     winewindows.sh <CodePelmar-…-win64.zip> <version> <messageboxtext.exe> <art folder>
+#                    <screenshot folder> <Wine command…>
 set -euo pipefail
 source "$(dirname "$0")/testscript.sh"
 require_commands xdotool:xdotool import:imagemagick convert:imagemagick compare:imagemagick \
     xprop:x11-utils
 zip=$1
-art=$2
-shots=$3
-shift 3
+version=$2
+boxText=$3
+art=$4
+shots=$5
+shift 5
 wine=("$@")
 
 work=$(mktemp -d)
@@ -32,7 +35,7 @@ finish() {
 }
 trap finish EXIT
 
-[ -n "${DISPLAY:-}" ] || fail "no X display: run the tests under xvfb-run"
+[ -n "${DISPLAY:-}" ] || fail "no X display: run the tests under tests/frame/withxserver"
 read -r screenWidth screenHeight < <(xdotool getdisplaygeometry)
 mkdir -p "$shots"
 (cd "$work" && cmake -E tar xf "$zip")
@@ -142,11 +145,14 @@ close_board
 "${wine[@]}" reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null
 
 # With no standard output or error at all, as when started from Explorer, "--version"
-# answers in a message box, and ends with status 0 once it is closed.
+# answers in a message box that names the game and its version, and ends with status 0 once
+# it is closed.
 "${wine[@]}" "$exe" --version >&- 2>&- &
 game=$!
 find_window "Code Pelmar" "$game" 60
 import -window root "$shots/version.png"
+said=$("${wine[@]}" "$boxText" "Code Pelmar" 30 | tr -d '\r') || fail "no --version box: $said"
+[ "$said" = "Code Pelmar $version" ] || fail "the --version box says \"$said\", not \"Code Pelmar $version\""
 # Return presses OK, once the box takes keys.
 closes_on_return() {
     xdotool key --window "$WINDOW" Return 2>/dev/null

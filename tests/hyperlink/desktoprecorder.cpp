@@ -5,31 +5,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 
 DesktopRecorder::DesktopRecorder(const QString &folder)
     : m_bin(folder + QStringLiteral("/bin"))
     , m_record(folder + QStringLiteral("/opened"))
 {
-    const QString server = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    if (server.isEmpty()) {
-        m_failure = QStringLiteral("Xvfb is missing: install the Debian package xvfb");
-        return;
-    }
-    // The server picks a free display and writes its number to standard output.
-    m_server.start(server,
-                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                    QStringLiteral("tcp")});
-    while (!m_server.canReadLine() && m_server.waitForReadyRead(10000))
-        continue;
-    const QByteArray number = m_server.readLine().trimmed();
-    if (number.isEmpty()) {
-        m_failure = QStringLiteral("Xvfb did not start: ")
-            + QString::fromLocal8Bit(m_server.readAllStandardError());
-        return;
-    }
-    m_display = QLatin1Char(':') + QString::fromLatin1(number);
-
     QDir().mkpath(m_bin);
     QFile opener(m_bin + QStringLiteral("/xdg-open"));
     if (!opener.open(QIODevice::WriteOnly)
@@ -41,10 +21,10 @@ DesktopRecorder::DesktopRecorder(const QString &folder)
         m_failure = QStringLiteral("cannot write the recorder ") + opener.fileName();
 }
 
-DesktopRecorder::~DesktopRecorder()
+QStringList DesktopRecorder::commandLine(const QString &program,
+                                         const QStringList &arguments) const
 {
-    m_server.terminate();
-    m_server.waitForFinished();
+    return QStringList {QStringLiteral(WITH_X_SERVER), program} + arguments;
 }
 
 QProcessEnvironment DesktopRecorder::environment() const
@@ -52,7 +32,6 @@ QProcessEnvironment DesktopRecorder::environment() const
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("PATH"),
                        m_bin + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
-    environment.insert(QStringLiteral("DISPLAY"), m_display);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     return environment;

@@ -122,16 +122,19 @@ void HyperLinkTest::helpPathsFollowTheProgramFolder()
 
     QProcess probe;
     probe.setWorkingDirectory(temporary.path());
+    QStringList commandLine {program};
     std::unique_ptr<DesktopRecorder> desktop;
     if (throughDesktop) {
         desktop = std::make_unique<DesktopRecorder>(temporary.path());
         QVERIFY2(desktop->failure().isEmpty(), qPrintable(desktop->failure()));
         probe.setProcessEnvironment(desktop->environment());
+        commandLine = desktop->commandLine(program, {QStringLiteral("desktop")});
     }
-    probe.start(program, throughDesktop ? QStringList {QStringLiteral("desktop")} : QStringList(),
-                QIODevice::ReadOnly | QIODevice::Text);
+    const QString command = commandLine.takeFirst();
+    probe.start(command, commandLine, QIODevice::ReadOnly | QIODevice::Text);
     QVERIFY(probe.waitForFinished());
-    QCOMPARE(probe.exitCode(), 0);
+    QVERIFY2(probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0,
+             probe.readAllStandardError().constData());
     const QList<QByteArray> lines = probe.readAllStandardOutput().split('\n');
     QCOMPARE(QString::fromUtf8(lines.value(0)), czech);
     QCOMPARE(QString::fromUtf8(lines.value(1)), english);

@@ -9,7 +9,7 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-    Viewport, WindowGreen, click, countColour, distanceFromPicture, look, openGame, pixel, saveLook,
+    Viewport, WindowGreen, click, distanceFromPicture, look, openGame, pixel, saveLook,
     shownWindow, startBrowser, tap, waitForWindow,
 } from './pagedriver.mjs';
 
@@ -38,6 +38,30 @@ function holeTopLeft(column, row, scrolled) {
 }
 
 const Verdicts = ['RightMug', 'ElsewhereMug', 'WrongMug'];
+
+// The words of a line of white text in a rectangle of the last look, in CSS pixels: the
+// device pixel columns each word's ink spans, left to right. A word ends at a gap of more
+// than two blank columns a CSS pixel, a space being five.
+async function wordsOfLine(game, rect) {
+    const s = game.scale;
+    return game.session.decoder.evaluate((x0, y0, x1, y1, gap) => {
+        const { width, data } = window.shot;
+        const words = [];
+        let word = null;
+        for (let x = x0; x < x1; ++x) {
+            let ink = false;
+            for (let y = y0; y < y1 && !ink; ++y) {
+                const i = (y * width + x) * 4;
+                ink = data[i] > 160 && data[i + 1] > 160 && data[i + 2] > 160;
+            }
+            if (ink && word && x - word.right <= gap)
+                word.right = x;
+            else if (ink)
+                words.push(word = { left: x, right: x });
+        }
+        return words.map(({ left, right }) => ({ left, width: right - left + 1 }));
+    }, rect.x * s, rect.y * s, (rect.x + rect.width) * s, (rect.y + rect.height) * s, 3 * s);
+}
 
 // Reads the verdict mug of a hole: the mug picture nearest to what the screen shows, once
 // one is near.
@@ -171,10 +195,17 @@ for (const scale of [1, 2]) {
             const rows = await solve(game, board);
             const result = await waitForWindow(game, Result.width, Result.height);
             await saveLook(game, shots, `result-row${rows}`);
-            // The sentence with the marks stands in white from (8, 96).
-            const white = await countColour(game,
-                { x: result.x + 8, y: result.y + 96, width: 169, height: 65 }, [255, 255, 255]);
-            assert.ok(white > 50 * scale * scale, `the result window shows no marks (${white} white pixels)`);
+            // The sentence stands in white from (8, 96); its second line, from 117, reads
+            // "have", the marks, "marks.". Solved in row N, the game gives 11 - N marks, and
+            // each of their digits' ink is 5 to 11 CSS pixels wide in the face standing in.
+            await look(game);
+            const words = await wordsOfLine(game,
+                { x: result.x + 8, y: result.y + 118, width: 169, height: 20 });
+            const digits = String(11 - rows).length;
+            assert.equal(words.length, 3, `the line of the marks reads ${JSON.stringify(words)}`);
+            const number = words[1];
+            assert.ok(number.width > 4 * digits * scale && number.width <= 11 * digits * scale,
+                `the marks are ${number.width} device pixels wide for ${digits} digits`);
             await click(game, result, Result.newGame);
             board = await waitForWindow(game, Board.width, Board.height);
             const opened = new Promise((resolve) => session.browser.once('targetcreated', resolve));
