@@ -49,8 +49,9 @@ WINDOWS_TEST_PACKAGES=(wine64 xvfb xauth xdotool x11-utils imagemagick diffoscop
 # faces built into the program with the tool that finds them.
 WEB_BUILD_PACKAGES=(emscripten nodejs python3 dpkg-dev fontconfig fonts-comic-neue fonts-liberation2)
 
-# What tools/web test needs besides: the browser the page is played in, headless.
-WEB_TEST_PACKAGES=(chromium)
+# What tools/web test needs besides: the two browsers the page is played in, Chromium
+# headless and Firefox in a window on a private X server.
+WEB_TEST_PACKAGES=(chromium firefox-esr xvfb xauth)
 
 # Installs the npm packages that a folder's lockfile pins, only when they are not installed
 # as pinned; npm itself, from Debian, where the machine has none.
