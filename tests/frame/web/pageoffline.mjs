@@ -79,11 +79,14 @@ describe('chromium: one visit keeps the game', () => {
         const { port } = new URL(session.siteAddress);
         session.site.server.close();
         session.site.server.closeAllConnections();
-        await game.page.reload({ waitUntil: 'load' });
-        await waitForWindow(game, Menu.width, Menu.height, 120000);
-        const text = await game.page.evaluate(async () => (await fetch('Help/CodePelmarEnglish.txt')).text());
-        assert.equal(text, await readFile(join(folder, 'Help/CodePelmarEnglish.txt'), 'utf8'));
-        session.site = await serveFolder(folder, Number(port));
+        try {
+            await game.page.reload({ waitUntil: 'load' });
+            await waitForWindow(game, Menu.width, Menu.height, 120000);
+            const text = await game.page.evaluate(async () => (await fetch('Help/CodePelmarEnglish.txt')).text());
+            assert.equal(text, (await readFile(join(folder, 'Help/CodePelmarEnglish.txt'), 'utf8')).replace(/^\uFEFF/, ''));
+        } finally {
+            session.site = await serveFolder(folder, Number(port));
+        }
     });
 
     test('a new release on the server replaces the kept one on the next visit, whole', async () => {
