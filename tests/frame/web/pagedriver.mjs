@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Pelmar Studio
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Code Pelmar tests: the page in headless Chromium, seen and played as a player does, from
+// Code Pelmar tests: the page in Chromium or Firefox, seen and played as a player does, from
 // the screen's pixels and with the mouse. Pictures and screenshots are decoded by the browser
 // itself, in a tab of their own.
 import puppeteer from 'puppeteer-core';
@@ -34,8 +34,9 @@ export const Engine = process.env.CODE_PELMAR_ENGINE === 'firefox' ? 'firefox' :
 // The site and the pictures served on 127.0.0.1, and a browser. Chromium runs without a
 // window and draws WebGL, which Qt's platform composes the windows with, with SwiftShader;
 // Firefox runs in a window on the X server that DISPLAY names, where Mesa draws it, unless
-// `headless` asks for none (where Firefox has no WebGL).
-export async function startBrowser({ engine = Engine, headless = engine === 'chromium',
+// `withoutWebGL` asks for a Firefox as a hardened set-up has it: headless, without a display,
+// and with WebGL turned off.
+export async function startBrowser({ engine = Engine, withoutWebGL = false,
                                      siteFolder = required('CODE_PELMAR_SITE') } = {}) {
     const site = await serveFolder(siteFolder);
     const pictures = await serveFolder(required('CODE_PELMAR_PICTURES'));
@@ -43,12 +44,14 @@ export async function startBrowser({ engine = Engine, headless = engine === 'chr
         ? await puppeteer.launch({
             browser: 'firefox',
             executablePath: required('CODE_PELMAR_FIREFOX'),
-            headless,
-            extraPrefsFirefox: { 'browser.shell.checkDefaultBrowser': false },
+            headless: withoutWebGL,
+            ...(withoutWebGL ? { env: { ...process.env, DISPLAY: '' } } : {}),
+            extraPrefsFirefox: { 'browser.shell.checkDefaultBrowser': false,
+                                 ...(withoutWebGL ? { 'webgl.disabled': true } : {}) },
         })
         : await puppeteer.launch({
             executablePath: required('CODE_PELMAR_CHROMIUM'),
-            headless,
+            headless: true,
             args: ['--no-sandbox', '--no-first-run', '--disable-quic',
                    '--disable-background-networking', '--disable-component-update', '--disable-sync',
                    '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],

@@ -4,7 +4,7 @@
 // the engine that CODE_PELMAR_ENGINE names: headless Chromium, or Firefox in a window. The
 // windows are found and read from the screen's pixels and driven with the mouse and a
 // finger, as a player does; a whole game is solved from the mugs. Firefox, besides, runs
-// headless once, where it has no WebGL, and must say so.
+// once with WebGL turned off, where the page must say what is missing.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
@@ -12,7 +12,7 @@ import { after, before, describe, test } from 'node:test';
 
 import {
     Engine, WindowGreen, click, countColour, distanceFromPicture, look, openGame, pixel, saveLook,
-    shownWindow, stage, startBrowser, tap, waitForWindow,
+    stage, startBrowser, tap, waitForWindow,
 } from './pagedriver.mjs';
 import {
     About, Board, Menu, Result, assertNoScrolling, closeTab, openedAddresses, pageState, solve,
@@ -60,7 +60,7 @@ for (const scale of [1, 2]) {
         });
 
         test('"English" opens the English document in a new tab', async () => {
-            const menu = await shownWindow(game);
+            const menu = await waitForWindow(game, Menu.width, Menu.height);
             await click(game, menu, Menu.help);
             await new Promise((resolve) => setTimeout(resolve, 500));
             await saveLook(game, shots, 'menu-language');
@@ -143,19 +143,19 @@ for (const scale of [1, 2]) {
 }
 
 if (Engine === 'firefox') {
-    describe('firefox without WebGL (headless)', () => {
+    describe('firefox without WebGL', () => {
         let bare;
         let game;
         before(async () => {
-            stage('firefox headless: no WebGL');
-            bare = await startBrowser({ headless: true });
+            stage('firefox headless, WebGL turned off');
+            bare = await startBrowser({ withoutWebGL: true });
             game = await openGame(bare, 1);
         });
         after(async () => { await bare?.stop(); });
 
         test('the page says in both languages that WebGL is missing, with no new start', async () => {
             assert.equal(await game.page.evaluate(() => !!document.createElement('canvas').getContext('webgl')),
-                         false, 'headless Firefox draws WebGL here: this test needs a browser without it');
+                         false, 'this Firefox draws WebGL: the test needs one without it');
             await game.page.waitForFunction(() => document.body.dataset.state === 'error');
             const note = await game.page.evaluate(() => ({
                 text: document.getElementById('message').textContent,
