@@ -13,7 +13,7 @@ import { serveFolder } from '../../../tools/webserver.mjs';
 export const PageGround = [51, 51, 51];
 export const WindowGreen = [0, 128, 0];
 
-export const Desktop = { width: 1024, height: 768 };
+export const Viewport = { width: 1024, height: 768 };
 
 function required(name) {
     const value = process.env[name];
@@ -76,7 +76,7 @@ export async function startBrowser({ engine = Engine, withoutWebGL = false,
 // A tab on the page in the viewport given (the desktop's by default) at the device pixel
 // ratio given, recording every error its console reports and every address the game hands
 // to window.open, before the address is opened. A phone's viewport has touch.
-export async function openGame(session, ratio, viewport = Desktop, { phone = false } = {}) {
+export async function openGame(session, ratio, viewport = Viewport, { phone = false } = {}) {
     const page = await session.browser.newPage();
     const errors = [];
     page.on('console', (message) => {

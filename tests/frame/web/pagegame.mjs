@@ -110,6 +110,20 @@ export async function pageState(game) {
     return game.page.evaluate(() => document.body.dataset.state);
 }
 
+// The next tab the browser opens; the service worker's own targets, which come and go as it
+// starts and stops, are passed over.
+export function nextTab(session) {
+    return new Promise((resolve) => {
+        const opened = async (target) => {
+            if (target.type() !== 'page')
+                return;
+            session.browser.off('targetcreated', opened);
+            resolve(await target.page());
+        };
+        session.browser.on('targetcreated', opened);
+    });
+}
+
 // A tab the game opened, closed again; the game's own tab comes to the front, where the
 // browser paints it.
 export async function closeTab(game, tab) {

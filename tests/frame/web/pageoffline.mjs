@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Code Pelmar: the page in headless Chromium as an installable game that starts without the
 // network once visited. A copy of the site is served, so that a new release can be made of it.
+// In Chromium only: the installability check is Chromium's own, over the DevTools protocol,
+// which puppeteer-core does not speak to Firefox.
 import assert from 'node:assert/strict';
 import { appendFile, cp, mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';

@@ -4,7 +4,8 @@
 // touch screen, held across (844 x 390) and upright (390 x 844). Every window shows whole
 // and centred at the one scale the game is drawn at, a whole game is played with taps
 // alone, the palette draws from the pictures the density needs, and turning the phone fits
-// the game again.
+// the game again. In Chromium only: Firefox's WebDriver BiDi emulates neither a touch screen
+// nor a phone's viewport.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 

@@ -15,7 +15,7 @@ import {
     stage, startBrowser, tap, waitForWindow,
 } from './pagedriver.mjs';
 import {
-    About, Board, Menu, Result, assertNoScrolling, closeTab, openedAddresses, pageState, solve,
+    About, Board, Menu, Result, assertNoScrolling, closeTab, nextTab, openedAddresses, pageState, solve,
 } from './pagegame.mjs';
 
 const shots = process.env.CODE_PELMAR_SHOTS ?? 'shots';
@@ -64,9 +64,9 @@ for (const scale of [1, 2]) {
             await click(game, menu, Menu.help);
             await new Promise((resolve) => setTimeout(resolve, 500));
             await saveLook(game, shots, 'menu-language');
-            const opened = new Promise((resolve) => session.browser.once('targetcreated', resolve));
+            const opened = nextTab(session);
             await click(game, menu, Menu.english);
-            const tab = await (await opened).page();
+            const tab = await opened;
             await tab.waitForFunction(() => document.readyState === 'complete' && document.body);
             const text = await tab.evaluate(() => document.body.innerText);
             const firstLine = (await readFile(join(helpFolder, 'CodePelmarEnglish.txt'), 'utf8'))
@@ -92,9 +92,9 @@ for (const scale of [1, 2]) {
             assert.ok(white > 50 * scale * scale, `the result window shows no marks (${white} white pixels)`);
             await click(game, result, Result.newGame);
             board = await waitForWindow(game, Board.width, Board.height);
-            const opened = new Promise((resolve) => session.browser.once('targetcreated', resolve));
+            const opened = nextTab(session);
             await click(game, board, Board.helpEnglish);
-            await closeTab(game, await (await opened).page());
+            await closeTab(game, await opened);
             await click(game, board, Board.mainMenu);
             menu = await waitForWindow(game, Menu.width, Menu.height);
             assert.equal((await openedAddresses(game)).at(-1), 'Help/CodePelmarEnglish.txt');
