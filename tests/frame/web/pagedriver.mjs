@@ -64,10 +64,11 @@ export async function startBrowser({ engine = Engine, withoutWebGL = false,
         decoder,
         site,
         siteAddress: site.address,
+        // The site's server may have been stopped and started again by then.
         async stop() {
             await browser.close();
-            site.server.close();
-            site.server.closeAllConnections();
+            this.site.server.close();
+            this.site.server.closeAllConnections();
             pictures.server.close();
         },
     };
