@@ -38,6 +38,16 @@ BorderlessWindow::BorderlessWindow(const QString &title, const QSize &clientSize
     setWindowTitle(title);
     setFixedSize(clientSize);
     fillWithGround(*this, ground);
+    // Where no window manager places the windows, the screen is the browser's page, which
+    // changes its size when the browser's window does or the device turns, and its density
+    // when the page scales the game to fit: the window shown is centred and drawn afresh.
+    if (!desktopPlacesWindows())
+        connect(screen(), &QScreen::geometryChanged, this, [this] {
+            if (isVisible()) {
+                move(centredWithin(screen()->availableGeometry(), size()));
+                update();
+            }
+        });
 }
 
 void BorderlessWindow::setVisible(bool visible)
@@ -46,7 +56,7 @@ void BorderlessWindow::setVisible(bool visible)
     // screen, as the browser's does.
     if (visible && windowState().testFlag(Qt::WindowFullScreen))
         setWindowState(windowState() & ~Qt::WindowFullScreen);
-    if (visible && !m_placed) {
+    if (visible && (!m_placed || !desktopPlacesWindows())) {
         m_placed = true;
         if (m_placement == Placement::CentredOnScreen || !desktopPlacesWindows())
             move(centredWithin(screen()->availableGeometry(), size()));

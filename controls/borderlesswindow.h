@@ -6,8 +6,9 @@
 #include <QWidget>
 
 // A top-level window with no border and no title bar, exactly its client size, on a
-// plain ground. Its title shows only on its task-bar button. It takes its place when it
-// is first shown and keeps it for the rest of the run.
+// plain ground. Its title shows only on its task-bar button. On a desktop it takes its
+// place when it is first shown and keeps it for the rest of the run; in the browser it is
+// centred on the page whenever it is shown and whenever the page changes its size.
 class BorderlessWindow : public QWidget
 {
     Q_OBJECT

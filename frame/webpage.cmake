@@ -3,7 +3,8 @@
 # What browser players get, made by the webSite target: a folder that any static web server
 # serves as it is, with the page, Qt's loader, the program's .js and .wasm, the page's icons,
 # the help documents in a Help folder beside the page, and the licences of everything the
-# program holds, the faces built into it among them.
+# program holds, the faces built into it among them; and the web app manifest and service
+# worker that make the page installable and let it start without the network once visited.
 set(PACKAGE_PLATFORM WebAssembly)
 include(packagefiles.cmake)
 
@@ -13,6 +14,15 @@ set(programFolder ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
 
 set(WEB_PROGRAM CodePelmar)
 configure_file(web/index.html.in ${site}/index.html @ONLY)
+
+# The manifest's icon of 192 px, which art/icons lacks, made from its largest image.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(webIcon ${CMAKE_CURRENT_BINARY_DIR}/AppIcon192.png)
+add_custom_command(OUTPUT ${webIcon}
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/art/source/webicon.py
+            ${PROJECT_SOURCE_DIR}/art/icons/AppIcon256.png 192 ${webIcon}
+    DEPENDS ${PROJECT_SOURCE_DIR}/art/source/webicon.py ${PROJECT_SOURCE_DIR}/art/icons/AppIcon256.png
+    VERBATIM)
 
 # Each built-in face's licence is its Debian package's copyright file.
 set(faceLicences)
@@ -30,13 +40,18 @@ set(copies
     ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/platforms/qtloader.js qtloader.js
     ${PROJECT_SOURCE_DIR}/art/icons/AppIcon16.png AppIcon16.png
     ${PROJECT_SOURCE_DIR}/art/icons/AppIcon32.png AppIcon32.png
+    ${webIcon} AppIcon192.png
+    ${PROJECT_SOURCE_DIR}/art/icons/AppIcon256.png AppIcon256.png
+    ${CMAKE_CURRENT_SOURCE_DIR}/web/manifest.webmanifest manifest.webmanifest
     ${PACKAGE_FILES}
     ${faceLicences})
 set(copyCommands)
 set(copySources)
 set(sitePaths)
+set(keptFiles index.html)
 while(copies)
     list(POP_FRONT copies source place)
+    list(APPEND keptFiles ${place})
     list(APPEND copyCommands COMMAND ${CMAKE_COMMAND} -E copy ${source} ${site}/${place})
     list(APPEND sitePaths ${site}/${place})
     # The program's own files come with its target, whose link writes the .wasm unnamed.
@@ -45,10 +60,16 @@ while(copies)
     endif()
 endwhile()
 
-add_custom_command(OUTPUT ${sitePaths}
+# The service worker comes last: its cache is named by the content of every file it keeps.
+set(worker ${site}/serviceworker.js)
+add_custom_command(OUTPUT ${sitePaths} ${worker}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${site}/Help ${site}/LICENSES
     ${copyCommands}
-    DEPENDS CodePelmar helpDocuments ${copySources}
+    COMMAND ${CMAKE_COMMAND} -DSITE=${site} "-DFILES=${keptFiles}" -DVERSION=${PROJECT_VERSION}
+            "-DAUTHOR=${CODE_PELMAR_AUTHOR}" -DTEMPLATE=${CMAKE_CURRENT_SOURCE_DIR}/web/serviceworker.js.in
+            -DTARGET=${worker} -P ${CMAKE_CURRENT_SOURCE_DIR}/serviceworker.cmake
+    DEPENDS CodePelmar helpDocuments ${copySources} ${site}/index.html
+            ${CMAKE_CURRENT_SOURCE_DIR}/web/serviceworker.js.in ${CMAKE_CURRENT_SOURCE_DIR}/serviceworker.cmake
     COMMENT "Laying out the page in ${site}"
     VERBATIM)
-add_custom_target(webSite ALL DEPENDS ${sitePaths})
+add_custom_target(webSite ALL DEPENDS ${sitePaths} ${worker})

@@ -50,8 +50,9 @@ WINDOWS_TEST_PACKAGES=(wine64 xvfb xdotool x11-utils imagemagick faketime diffos
 # faces built into the program with the tool that finds them.
 WEB_BUILD_PACKAGES=(emscripten nodejs python3 dpkg-dev fontconfig fonts-comic-neue fonts-liberation2)
 
-# What tools/web test needs besides: the browser the page is played in, headless.
-WEB_TEST_PACKAGES=(chromium)
+# What tools/web test needs besides: the two browsers the page is played in, Chromium
+# headless and Firefox in a window on a private X server.
+WEB_TEST_PACKAGES=(chromium firefox-esr xvfb)
 
 # Installs the npm packages that a folder's lockfile pins, only when they are not installed
 # as pinned, through an npm cache in the project's cache folder rather than the user's home;

@@ -15,6 +15,7 @@ const types = {
     '.wasm': 'application/wasm',
     '.txt': 'text/plain; charset=utf-8',
     '.png': 'image/png',
+    '.webmanifest': 'application/manifest+json',
     '.css': 'text/css; charset=utf-8',
 };
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Pelmar Studio
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Code Pelmar tests: the page in headless Chromium, seen and played as a player does, from
+// Code Pelmar tests: the page in Chromium or Firefox, seen and played as a player does, from
 // the screen's pixels and with the mouse. Pictures and screenshots are decoded by the browser
 // itself, in a tab of their own.
 import puppeteer from 'puppeteer-core';
@@ -22,35 +22,62 @@ function required(name) {
     return value;
 }
 
-// The site and the pictures served on 127.0.0.1, and a browser without a window. Chromium
-// draws WebGL, which Qt's platform composes the windows with, in software.
-export async function startBrowser() {
-    const site = await serveFolder(required('CODE_PELMAR_SITE'));
+// Prints where the run stands, so that a log shows it as it goes.
+export function stage(text) {
+    console.log(`page test: ${text}`);
+}
+
+// The engine a test file plays the page in: CODE_PELMAR_ENGINE, Chromium unless it says
+// firefox.
+export const Engine = process.env.CODE_PELMAR_ENGINE === 'firefox' ? 'firefox' : 'chromium';
+
+// The site and the pictures served on 127.0.0.1, and a browser. Chromium runs without a
+// window and draws WebGL, which Qt's platform composes the windows with, with SwiftShader;
+// Firefox runs in a window on the X server that DISPLAY names, where Mesa draws it, unless
+// `withoutWebGL` asks for a Firefox as a hardened set-up has it: headless, without a display,
+// and with WebGL turned off.
+export async function startBrowser({ engine = Engine, withoutWebGL = false,
+                                     siteFolder = required('CODE_PELMAR_SITE') } = {}) {
+    const site = await serveFolder(siteFolder);
     const pictures = await serveFolder(required('CODE_PELMAR_PICTURES'));
-    const browser = await puppeteer.launch({
-        executablePath: required('CODE_PELMAR_CHROMIUM'),
-        headless: true,
-        args: ['--no-sandbox', '--no-first-run', '--disable-quic',
-               '--disable-background-networking', '--disable-component-update', '--disable-sync',
-               '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
-    });
+    const browser = engine === 'firefox'
+        ? await puppeteer.launch({
+            browser: 'firefox',
+            executablePath: required('CODE_PELMAR_FIREFOX'),
+            headless: withoutWebGL,
+            ...(withoutWebGL ? { env: { ...process.env, DISPLAY: '' } } : {}),
+            extraPrefsFirefox: { 'browser.shell.checkDefaultBrowser': false,
+                                 ...(withoutWebGL ? { 'webgl.disabled': true } : {}) },
+        })
+        : await puppeteer.launch({
+            executablePath: required('CODE_PELMAR_CHROMIUM'),
+            headless: true,
+            args: ['--no-sandbox', '--no-first-run', '--disable-quic',
+                   '--disable-background-networking', '--disable-component-update', '--disable-sync',
+                   '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
+        });
     const decoder = await browser.newPage();
     await decoder.goto(pictures.address + 'EmptyHole.png');
     return {
         browser,
+        engine,
         decoder,
+        site,
         siteAddress: site.address,
+        // The site's server may have been stopped and started again by then.
         async stop() {
             await browser.close();
-            site.server.close();
+            this.site.server.close();
+            this.site.server.closeAllConnections();
             pictures.server.close();
         },
     };
 }
 
-// A tab on the page at the scale given, recording every error its console reports and every
-// address the game hands to window.open, before the address is opened.
-export async function openGame(session, scale) {
+// A tab on the page in the viewport given (the desktop's by default) at the device pixel
+// ratio given, recording every error its console reports and every address the game hands
+// to window.open, before the address is opened. A phone's viewport has touch.
+export async function openGame(session, ratio, viewport = Viewport, { phone = false } = {}) {
     const page = await session.browser.newPage();
     const errors = [];
     page.on('console', (message) => {
@@ -71,9 +98,20 @@ export async function openGame(session, scale) {
             return String(address).startsWith('mailto:') ? null : open(address, ...rest);
         };
     });
-    await page.setViewport({ ...Viewport, deviceScaleFactor: scale, hasTouch: true });
+    const game = { page, errors, scale: ratio, session, viewport, phone, gameScale: null };
+    await setViewport(game, viewport);
     await page.goto(session.siteAddress, { waitUntil: 'load' });
-    return { page, errors, scale, session };
+    return game;
+}
+
+// Turns the device, or resizes the browser's window: the game is fitted again.
+export async function setViewport(game, viewport) {
+    game.viewport = viewport;
+    game.gameScale = null;
+    // Firefox's WebDriver BiDi emulates no touch screen.
+    const touch = game.session.engine === 'chromium' ? { hasTouch: true } : {};
+    await game.page.setViewport({ ...viewport, deviceScaleFactor: game.scale, ...touch,
+                                  ...(game.phone ? { isMobile: true } : {}) });
 }
 
 // The screen as the player sees it, decoded in the decoder's tab and kept there.
@@ -91,7 +129,9 @@ export async function look(game) {
 
 export async function saveLook(game, folder, name) {
     await mkdir(folder, { recursive: true });
-    await writeFile(join(folder, `${name}@${game.scale}x.png`), await game.page.screenshot());
+    const place = game.phone ? `-${game.viewport.width}x${game.viewport.height}` : '';
+    await writeFile(join(folder, `${game.session.engine}-${name}${place}@${game.scale}x.png`),
+                    await game.page.screenshot());
 }
 
 // The device pixel of the last look at (x, y).
@@ -102,19 +142,28 @@ export async function pixel(game, x, y) {
     }, x, y);
 }
 
-// How many device pixels of a rectangle of the last look, in CSS pixels, have the colour.
-export async function countColour(game, rect, colour) {
+// The words of a line of white text in a rectangle of the last look, in CSS pixels: the
+// device pixel columns each word's ink spans, left to right. A word ends at a gap of more
+// than two blank columns a CSS pixel, a space being five.
+export async function wordsOfLine(game, rect) {
     const s = game.scale;
-    return game.session.decoder.evaluate((x0, y0, x1, y1, colour) => {
+    return game.session.decoder.evaluate((x0, y0, x1, y1, gap) => {
         const { width, data } = window.shot;
-        let count = 0;
-        for (let y = y0; y < y1; ++y)
-            for (let x = x0; x < x1; ++x) {
+        const words = [];
+        let word = null;
+        for (let x = x0; x < x1; ++x) {
+            let ink = false;
+            for (let y = y0; y < y1 && !ink; ++y) {
                 const i = (y * width + x) * 4;
-                count += data[i] === colour[0] && data[i + 1] === colour[1] && data[i + 2] === colour[2];
+                ink = data[i] > 160 && data[i + 1] > 160 && data[i + 2] > 160;
             }
-        return count;
-    }, rect.x * s, rect.y * s, (rect.x + rect.width) * s, (rect.y + rect.height) * s, colour);
+            if (ink && word && x - word.right <= gap)
+                word.right = x;
+            else if (ink)
+                words.push(word = { left: x, right: x });
+        }
+        return words.map(({ left, right }) => ({ left, width: right - left + 1 }));
+    }, rect.x * s, rect.y * s, (rect.x + rect.width) * s, (rect.y + rect.height) * s, 3 * s);
 }
 
 // The rectangle of the last look that differs from the page's ground, in CSS pixels: the one
@@ -142,31 +191,53 @@ export async function shownWindow(game) {
 }
 
 // Looks until one window of the size given is on screen, centred as Qt centres it, and
-// returns it.
+// returns it with the scale it is drawn at. On the desktop that scale is 1, exactly; where the
+// game is fitted to a smaller viewport, the window is its size at one scale in both
+// directions, the same for every window until the viewport changes, whole inside the
+// viewport and centred, to the 3 device pixels that its resampled edges may blur.
 export async function waitForWindow(game, width, height, limitMs = 30000) {
     const centred = (area, size) => Math.floor((area - 1) / 2) - Math.floor((size - 1) / 2);
+    const { viewport, scale: ratio } = game;
     const end = Date.now() + limitMs;
     let shown = null;
     while (Date.now() < end) {
         await look(game);
         shown = await shownWindow(game);
-        if (shown && shown.width === width && shown.height === height
-            && shown.x === centred(Viewport.width, width) && shown.y === centred(Viewport.height, height))
-            return shown;
+        if (shown && !game.phone) {
+            if (shown.width === width && shown.height === height
+                && shown.x === centred(viewport.width, width) && shown.y === centred(viewport.height, height))
+                return { ...shown, scale: 1 };
+        } else if (shown) {
+            const scale = shown.deviceWidth / (width * ratio);
+            const near = (a, b) => Math.abs(a - b) <= 3;
+            if (near(shown.deviceHeight, height * ratio * scale)
+                && (game.gameScale === null || near(shown.deviceWidth, width * ratio * game.gameScale))
+                && near(shown.x * ratio, (viewport.width * ratio - shown.deviceWidth) / 2)
+                && near(shown.y * ratio, (viewport.height * ratio - shown.deviceHeight) / 2)
+                && shown.x >= 0 && shown.y >= 0 && shown.x + shown.width <= viewport.width
+                && shown.y + shown.height <= viewport.height) {
+                game.gameScale ??= scale;
+                return { ...shown, scale: game.gameScale };
+            }
+        }
         await new Promise((resolve) => setTimeout(resolve, 100));
     }
-    throw new Error(`no centred ${width} x ${height} window appeared; on screen: ${JSON.stringify(shown)}`);
+    throw new Error(`no centred ${width} x ${height} window appeared in ${viewport.width} x ${viewport.height}`
+                    + `${game.phone ? `, at the game's scale ${game.gameScale}` : ''}; on screen: ${JSON.stringify(shown)}`);
 }
 
 // How far a region of the last look is from a picture file drawn at its top-left corner,
 // device pixel for device pixel, counting only the picture's opaque pixels: the mean
-// difference of a colour channel, 0 when they are equal.
-export async function distanceFromPicture(game, file, at, region) {
-    return game.session.decoder.evaluate(async (file, at, region) => {
-        const picture = await createImageBitmap(await (await fetch(file)).blob());
+// difference of a colour channel, 0 when they are equal. A zoom other than 1 first resizes the
+// picture smoothly, as a screen of another density shows it.
+export async function distanceFromPicture(game, file, at, region, zoom = 1) {
+    return game.session.decoder.evaluate(async (file, at, region, zoom) => {
+        const original = await createImageBitmap(await (await fetch(file)).blob());
+        const picture = { width: Math.round(original.width * zoom), height: Math.round(original.height * zoom) };
         const canvas = new OffscreenCanvas(picture.width, picture.height);
         const context = canvas.getContext('2d');
-        context.drawImage(picture, 0, 0);
+        context.imageSmoothingQuality = 'high';
+        context.drawImage(original, 0, 0, picture.width, picture.height);
         const own = context.getImageData(0, 0, picture.width, picture.height).data;
         const area = region ?? { x: 0, y: 0, width: picture.width, height: picture.height };
         const { width, data } = window.shot;
@@ -183,14 +254,16 @@ export async function distanceFromPicture(game, file, at, region) {
             }
         }
         return sum / count;
-    }, file, at, region ?? null);
+    }, file, at, region ?? null, zoom);
 }
 
-// Presses and releases a mouse button at a point of the window shown at `window`.
+// Presses and releases a mouse button at a point of the window shown at `window`, given in
+// the window's own pixels, which the game's scale maps onto the page's.
 export async function click(game, window, point, button = 'left') {
-    await game.page.mouse.click(window.x + point[0], window.y + point[1], { button, delay: 30 });
+    await game.page.mouse.click(window.x + point[0] * window.scale, window.y + point[1] * window.scale,
+                                { button, delay: 30 });
 }
 
 export async function tap(game, window, point) {
-    await game.page.touchscreen.tap(window.x + point[0], window.y + point[1]);
+    await game.page.touchscreen.tap(window.x + point[0] * window.scale, window.y + point[1] * window.scale);
 }

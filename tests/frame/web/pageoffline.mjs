@@ -1,0 +1,111 @@
+// SPDX-FileCopyrightText: 2026 Pelmar Studio
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Code Pelmar: the page in headless Chromium as an installable game that starts without the
+// network once visited. A copy of the site is served, so that a new release can be made of it.
+// In Chromium only: the installability check is Chromium's own, over the DevTools protocol,
+// which puppeteer-core does not speak to Firefox.
+import assert from 'node:assert/strict';
+import { appendFile, cp, mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join, relative } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import { serveFolder } from '../../../tools/webserver.mjs';
+import { openGame, stage, startBrowser, waitForWindow } from './pagedriver.mjs';
+import { Menu } from './pagegame.mjs';
+
+const site = process.env.CODE_PELMAR_SITE ?? '.';
+
+async function filesUnder(folder) {
+    const entries = await readdir(folder, { recursive: true, withFileTypes: true });
+    return entries.filter((entry) => entry.isFile())
+        .map((entry) => relative(folder, join(entry.path ?? entry.parentPath, entry.name))).sort();
+}
+
+// The names of the page's caches and the files the one named keeps, relative to the page.
+async function kept(game) {
+    return game.page.evaluate(async () => {
+        const names = await caches.keys();
+        const files = names.length !== 1 ? [] : (await (await caches.open(names[0])).keys())
+            .map((request) => new URL(request.url).pathname.slice(1)).sort();
+        return { names, files };
+    });
+}
+
+async function workerActivated(game) {
+    await game.page.waitForFunction(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        return registration?.active?.state === 'activated';
+    }, { timeout: 120000, polling: 200 });
+}
+
+let folder;
+let session;
+before(async () => {
+    stage('engine chromium, installable and offline');
+    folder = await mkdtemp(join(tmpdir(), 'codepelmar-site-'));
+    await cp(site, folder, { recursive: true });
+    session = await startBrowser({ siteFolder: folder });
+});
+after(async () => {
+    await session?.stop();
+    if (folder)
+        await rm(folder, { recursive: true, force: true });
+});
+
+describe('chromium: one visit keeps the game', () => {
+    let game;
+    before(async () => { game = await openGame(session, 1); });
+
+    test('the first visit keeps every file of the folder, in one cache named by the release', async () => {
+        await waitForWindow(game, Menu.width, Menu.height, 120000);
+        await workerActivated(game);
+        const { names, files } = await kept(game);
+        assert.equal(names.length, 1, `caches: ${names}`);
+        assert.match(names[0], /^codepelmar-\d+\.\d+\.\d+-[0-9a-f]{16}$/);
+        const expected = (await filesUnder(folder)).filter((file) => file !== 'serviceworker.js');
+        assert.deepEqual(files, ['', ...expected].sort());
+    });
+
+    test('Chromium finds the page installable, with a manifest it reads without error', async () => {
+        const client = await game.page.createCDPSession();
+        const { installabilityErrors } = await client.send('Page.getInstallabilityErrors');
+        assert.deepEqual(installabilityErrors, []);
+        const { errors } = await client.send('Page.getAppManifest');
+        assert.deepEqual(errors, []);
+        await client.detach();
+    });
+
+    test('with the server stopped, a reload starts the game, and its documents open', async () => {
+        stage('chromium: the server stopped, the page reloaded');
+        const { port } = new URL(session.siteAddress);
+        session.site.server.close();
+        session.site.server.closeAllConnections();
+        try {
+            await game.page.reload({ waitUntil: 'load' });
+            await waitForWindow(game, Menu.width, Menu.height, 120000);
+            const text = await game.page.evaluate(async () => (await fetch('Help/CodePelmarEnglish.txt')).text());
+            assert.equal(text, (await readFile(join(folder, 'Help/CodePelmarEnglish.txt'), 'utf8')).replace(/^\uFEFF/, ''));
+        } finally {
+            session.site = await serveFolder(folder, Number(port));
+        }
+    });
+
+    test('a new release on the server replaces the kept one on the next visit, whole', async () => {
+        stage('chromium: a new release');
+        const before = (await kept(game)).names[0];
+        const worker = join(folder, 'serviceworker.js');
+        const source = await readFile(worker, 'utf8');
+        const release = before.replace(/[0-9a-f]{16}$/, '0123456789abcdef');
+        await writeFile(worker, source.replace(before, release));
+        await appendFile(join(folder, 'Help/CodePelmarEnglish.txt'), '\nA new release.\n');
+        await game.page.reload({ waitUntil: 'load' });
+        await waitForWindow(game, Menu.width, Menu.height, 120000);
+        await game.page.waitForFunction(async (release) =>
+            (await caches.keys()).join() === release, { timeout: 60000, polling: 200 }, release);
+        const text = await game.page.evaluate(async () => (await fetch('Help/CodePelmarEnglish.txt')).text());
+        assert.ok(text.endsWith('A new release.\n'), 'the new release keeps the old document');
+        assert.equal(await game.page.evaluate(() => navigator.serviceWorker.controller?.scriptURL),
+                     new URL('serviceworker.js', session.siteAddress).href);
+    });
+});
