@@ -100,9 +100,13 @@ describe('chromium: one visit keeps the game', () => {
         await writeFile(worker, source.replace(before, release));
         await appendFile(join(folder, 'Help/CodePelmarEnglish.txt'), '\nA new release.\n');
         await game.page.reload({ waitUntil: 'load' });
-        await waitForWindow(game, Menu.width, Menu.height, 120000);
+        // The page keeps the new release, hands over to it and starts again on it before it
+        // loads the game. Only that second start runs the game: a screenshot taken across the
+        // page's own reload never answers.
         await game.page.waitForFunction(async (release) =>
-            (await caches.keys()).join() === release, { timeout: 60000, polling: 200 }, release);
+            document.body.dataset.state === 'running' && (await caches.keys()).join() === release,
+            { timeout: 120000, polling: 200 }, release);
+        await waitForWindow(game, Menu.width, Menu.height, 120000);
         const text = await game.page.evaluate(async () => (await fetch('Help/CodePelmarEnglish.txt')).text());
         assert.ok(text.endsWith('A new release.\n'), 'the new release keeps the old document');
         assert.equal(await game.page.evaluate(() => navigator.serviceWorker.controller?.scriptURL),
