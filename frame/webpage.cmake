@@ -15,15 +15,6 @@ set(programFolder ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
 set(WEB_PROGRAM CodePelmar)
 configure_file(web/index.html.in ${site}/index.html @ONLY)
 
-# The manifest's icon of 192 px, which art/icons lacks, made from its largest image.
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
-set(webIcon ${CMAKE_CURRENT_BINARY_DIR}/AppIcon192.png)
-add_custom_command(OUTPUT ${webIcon}
-    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/art/source/webicon.py
-            ${PROJECT_SOURCE_DIR}/art/icons/AppIcon256.png 192 ${webIcon}
-    DEPENDS ${PROJECT_SOURCE_DIR}/art/source/webicon.py ${PROJECT_SOURCE_DIR}/art/icons/AppIcon256.png
-    VERBATIM)
-
 # Each built-in face's licence is its Debian package's copyright file.
 set(faceLicences)
 foreach(face IN LISTS CONTROLS_FACE_FILES)
@@ -40,8 +31,8 @@ set(copies
     ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/platforms/qtloader.js qtloader.js
     ${PROJECT_SOURCE_DIR}/art/icons/AppIcon16.png AppIcon16.png
     ${PROJECT_SOURCE_DIR}/art/icons/AppIcon32.png AppIcon32.png
-    ${webIcon} AppIcon192.png
-    ${PROJECT_SOURCE_DIR}/art/icons/AppIcon256.png AppIcon256.png
+    ${PROJECT_SOURCE_DIR}/art/icons/AppIcon192.png AppIcon192.png
+    ${PROJECT_SOURCE_DIR}/art/icons/AppIcon512.png AppIcon512.png
     ${CMAKE_CURRENT_SOURCE_DIR}/web/manifest.webmanifest manifest.webmanifest
     ${PACKAGE_FILES}
     ${faceLicences})

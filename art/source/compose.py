@@ -191,10 +191,11 @@ def ok_button(render_path, pictures):
 
 # --- The icon ---------------------------------------------------------------------------
 
-# The sizes of the icon file and window icon, and those of the desktop's larger icons,
-# each set made from its own render of the icon's mug.
+# The sizes of the icon file and window icon, those of the desktop's larger icons, and those
+# of the installed page's icons, each set made from its own render of the icon's mug.
 ICON_SIZES = (16, 32, 48)
 LARGE_ICON_SIZES = (64, 128, 256)
+WEB_ICON_SIZES = (192, 512)
 
 
 def icon_images(render_path, sizes):
@@ -234,11 +235,14 @@ def ico_bytes(images):
     return header + entries + blobs
 
 
-def icon(render_path, large_render_path, pictures, icons):
-    images = icon_images(render_path, ICON_SIZES)
-    large_images = icon_images(large_render_path, LARGE_ICON_SIZES)
-    for size, rgba in zip(ICON_SIZES + LARGE_ICON_SIZES, images + large_images):
-        Image.fromarray(rgba, "RGBA").save(icons / f"AppIcon{size}.png", optimize=False)
+def icon(renders, pictures, icons):
+    images = icon_images(renders / "IconMug.png", ICON_SIZES)
+    sets = ((ICON_SIZES, images),
+            (LARGE_ICON_SIZES, icon_images(renders / "LargeIconMug.png", LARGE_ICON_SIZES)),
+            (WEB_ICON_SIZES, icon_images(renders / "WebIconMug.png", WEB_ICON_SIZES)))
+    for sizes, made in sets:
+        for size, rgba in zip(sizes, made):
+            Image.fromarray(rgba, "RGBA").save(icons / f"AppIcon{size}.png", optimize=False)
     (pictures / "AppIcon.ico").write_bytes(ico_bytes(images))
 
 
@@ -260,7 +264,7 @@ def main():
         opaque_picture(renders / f"Bottle{kind}.png", pictures, f"Bottle{kind}")
     mugs(renders / "Mug.png", pictures)
     ok_button(renders / "OkBottle.png", pictures)
-    icon(renders / "IconMug.png", renders / "LargeIconMug.png", pictures, icons)
+    icon(renders, pictures, icons)
     for _, suffix in SCALES:
         photo(renders / f"AboutPhoto{suffix}.png", pictures / f"AboutPhoto{suffix}.jpg")
 

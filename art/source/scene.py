@@ -443,7 +443,7 @@ def render_mug(name, out, work):
     if name == "Mug":
         orthographic_camera(scene, 55, 57)
         render(scene, out / "Mug.png", 55 * SUPERSAMPLING, 57 * SUPERSAMPLING)
-    else:  # the icon: the whole mug filling a square, 8x the largest image it is made for
+    else:  # the icon: the whole mug filling a square, 8x the image it is made for
         orthographic_camera(scene, 58, 58, centre=(27.6, 28.5), scale=58)
         size = ICON_RENDER_SIZES[name] * SUPERSAMPLING
         render(scene, out / f"{name}.png", size, size)
@@ -578,8 +578,10 @@ def render_photo(name, out, work):
     render(scene, out / f"{name}.png", 642 * scale, 432 * scale)
 
 
-# The largest icon image each render of the icon's mug is made for.
-ICON_RENDER_SIZES = {"IconMug": 48, "LargeIconMug": 256}
+# The icon image each render of the icon's mug is made for at 8 render pixels to one: the
+# largest of the window icon's and the desktop's, and the page's 192 px one, whose render
+# also makes its 512 px image at 3 to one.
+ICON_RENDER_SIZES = {"IconMug": 48, "LargeIconMug": 256, "WebIconMug": 192}
 
 RENDERERS = {**{name: render_bottle for name in BOTTLES}, "Mug": render_mug,
              **{name: render_mug for name in ICON_RENDER_SIZES}, "OkBottle": render_ok_bottle,

@@ -717,11 +717,12 @@ void PictureSetTest::iconHoldsTheMugAtThreeSizes()
         QVERIFY(available.contains(QSize(size, size)));
 }
 
-// The desktop's 64, 128 and 256 px icon images are made from their own render of the
-// mug, one bit of transparency as the small ones, and the executable carries none of them.
+// The desktop's 64 to 512 px icon images, the page's 192 and 512 px ones among them, are made
+// from their own renders of the mug, one bit of transparency as the small ones, and the
+// executable carries none of them.
 void PictureSetTest::desktopIconImagesStayOutOfTheExecutable()
 {
-    for (int size : {64, 128, 256}) {
+    for (int size : {64, 128, 192, 256, 512}) {
         QVERIFY(!QFile::exists(QStringLiteral(":/icons/AppIcon%1").arg(size)));
         const QImage icon = QImage(QStringLiteral(ICONS_DIR "/AppIcon%1.png").arg(size))
                                 .convertToFormat(QImage::Format_ARGB32);
