@@ -197,7 +197,7 @@ qt_build() {
     echo "phase configuring $(date -u +%FT%TZ)"
     cmake -S "$source" -B "$cache/build" "${configure[@]}" || return 1
     echo "phase compiling $(date -u +%FT%TZ)"
-    nice -n 10 cmake --build "$cache/build" -j2 || return 1
+    nice -n 10 cmake --build "$cache/build" || return 1
     echo "phase installing $(date -u +%FT%TZ)"
     cmake --install "$cache/build" || return 1
     echo "phase done $(date -u +%FT%TZ)"
