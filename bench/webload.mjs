@@ -14,7 +14,8 @@
 // A folder without the compressed copies beside its files, as an earlier tree made it, gets
 // them first, made as the build makes them, so that every page is served alike.
 import { execFileSync } from 'node:child_process';
-import { readdir, stat } from 'node:fs/promises';
+import { readdir, stat, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
 import { startBrowser, Viewport } from '../tests/frame/web/pagedriver.mjs';
@@ -81,18 +82,28 @@ async function settledLook(session, address) {
     return shot;
 }
 
-// Milliseconds from navigation until the canvas shows the settled look.
-async function timeToPaint(session, address, settled) {
+// Milliseconds from navigation until the canvas shows the settled look; where it never does
+// within a minute, undefined, the last look left in the folder for temporary files.
+async function timeToPaint(session, page, settled) {
     const context = await session.browser.createBrowserContext();
-    const page = await context.newPage();
-    await page.setViewport(Viewport);
+    const tab = await context.newPage();
+    await tab.setViewport(Viewport);
     const start = performance.now();
-    await page.goto(address, { waitUntil: 'domcontentloaded' });
-    while (await canvasShot(page) !== settled) {
-        if (performance.now() - start > 120000)
-            throw new Error(`${address} did not paint its settled look within 2 minutes`);
+    await tab.goto(page.served.address, { waitUntil: 'domcontentloaded' });
+    let time;
+    for (;;) {
+        const shot = await canvasShot(tab);
+        if (shot === settled) {
+            time = performance.now() - start;
+            break;
+        }
+        if (performance.now() - start > 60000) {
+            const file = join(tmpdir(), `webload-${page.name.replaceAll(' ', '-')}.png`);
+            await writeFile(file, Buffer.from(shot, 'base64'));
+            console.log(`${page.name}: not painted within a minute; its last look is ${file}`);
+            break;
+        }
     }
-    const time = performance.now() - start;
     await context.close();
     return time;
 }
@@ -131,9 +142,10 @@ try {
     for (let run = 1; run <= runs; ++run) {
         const line = [];
         for (const page of pages) {
-            const time = await timeToPaint(session, page.served.address, page.settled);
-            page.times.push(time);
-            line.push(`${page.name} ${time.toFixed(0)} ms`);
+            const time = await timeToPaint(session, page, page.settled);
+            if (time !== undefined)
+                page.times.push(time);
+            line.push(`${page.name} ${time?.toFixed(0) ?? '-'} ms`);
         }
         console.log(`run ${run} of ${runs} (${elapsed()}): ${line.join(', ')}`);
     }
@@ -144,13 +156,14 @@ try {
 }
 
 const yardstick = pages[pages.length > 1 ? 1 : 0];
-console.log(`\nmedian of ${runs} runs; time against ${yardstick.name}\n`);
+console.log(`\nmedian of the runs that painted, of ${runs}; time against ${yardstick.name}\n`);
 console.log('| page | gzip -9 MiB | brotli -q 11 MiB | .wasm unpacked MiB | navigation to painted, ms | against |');
 console.log('|---|---:|---:|---:|---:|---:|');
 for (const page of pages) {
     const time = median(page.times);
     console.log(`| ${page.name} | ${mib(page.gzip)} | ${mib(page.brotli)} | ${mib(page.unpacked)} `
-                + `| ${time.toFixed(0)} | ${(time / median(yardstick.times)).toFixed(2)}x |`);
+                + `| ${time?.toFixed(0)} (${page.times.length} runs) `
+                + `| ${(time / median(yardstick.times)).toFixed(2)}x |`);
 }
 console.log(`\nthe files counted: the page, qtloader.js, the program's .js and .wasm `
             + `(${pages.map((page) => `${page.name} ${kib(page.gzip)} / ${kib(page.brotli)} KiB`).join(', ')})`);
