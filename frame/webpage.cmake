@@ -75,8 +75,8 @@ add_custom_command(OUTPUT ${sitePaths} ${worker}
 
 # Beside each file that compresses, the page's texts and the program, its copies for a host
 # that serves pre-compressed files: brotli at its best and gzip -9 without name or time. The
-# pictures are compressed already. They are no files of the game's own: the service worker
-# keeps the files themselves, which the browser asks for and decodes.
+# pictures are compressed already. The service worker keeps none of the copies: the browser
+# asks for the files themselves and decodes whichever copy the host sends.
 find_program(BROTLI brotli REQUIRED)
 find_program(GZIP gzip REQUIRED)
 set(compressedPaths)
