@@ -1,63 +1,111 @@
 // SPDX-FileCopyrightText: 2026 Pelmar Studio
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Code Pelmar benchmark: the browser build's page against a page of the bare Qt window made
-// the same way. Prints what each transfers (gzip, as a server compresses it) and the time
-// from navigation to its window painted in headless Chromium, the median of the runs, each
-// in a fresh browser context with nothing cached. Prints figures; never fails on them.
+// Code Pelmar benchmark: pages of the browser build side by side, the game's and a page of
+// the bare Qt window made the same way, and the same two from an earlier tree. For each it
+// prints what the page's own files transfer as a host serves them compressed, with gzip and
+// with brotli, the .wasm's unpacked size, and the time from navigation to its window
+// painted in headless Chromium, the median of the runs. The pages take turns in one
+// browser, each run in a fresh browser context with nothing cached. "Painted" is the same
+// for every page: the first screenshot of the canvas that equals the page's settled one.
+// Prints figures; never fails on them.
 //
-//     node bench/webload.mjs GAME_SITE BARE_SITE [RUNS]
-import { readFile } from 'node:fs/promises';
+//     node bench/webload.mjs RUNS NAME=SITE [NAME=SITE ...]
+//
+// A folder without the compressed copies beside its files, as an earlier tree made it, gets
+// them first, made as the build makes them, so that every page is served alike.
+import { execFileSync } from 'node:child_process';
+import { readdir, stat, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { gzipSync } from 'node:zlib';
 
-import { look, pixel, startBrowser, Viewport } from '../tests/frame/web/pagedriver.mjs';
+import { startBrowser, Viewport } from '../tests/frame/web/pagedriver.mjs';
 import { serveFolder } from '../tools/webserver.mjs';
 
-const [gameSite, bareSite, runsArgument] = process.argv.slice(2);
-const runs = Number(runsArgument ?? 5);
-if (!gameSite || !bareSite) {
-    console.error('usage: node bench/webload.mjs GAME_SITE BARE_SITE [RUNS]');
+const [runsArgument, ...pageArguments] = process.argv.slice(2);
+const runs = Number(runsArgument);
+if (!(runs > 0) || pageArguments.length === 0 || !pageArguments.every((page) => page.includes('='))) {
+    console.error('usage: node bench/webload.mjs RUNS NAME=SITE [NAME=SITE ...]');
     process.exit(2);
 }
+const started = performance.now();
+const elapsed = () => `${((performance.now() - started) / 1000).toFixed(0)} s`;
 
-async function transferred(site, files) {
-    const sizes = {};
+async function size(file) {
+    return (await stat(file)).size;
+}
+
+async function exists(file) {
+    return stat(file).then(() => true, () => false);
+}
+
+// The files a page loads to start: the page, Qt's loader and the program's two.
+async function startFiles(site) {
+    const wasm = (await readdir(site)).find((file) => file.endsWith('.wasm'));
+    if (!wasm)
+        throw new Error(`${site} holds no .wasm`);
+    const program = wasm.slice(0, -'.wasm'.length);
+    return { wasm, files: ['index.html', 'qtloader.js', `${program}.js`, wasm] };
+}
+
+async function compressedCopies(name, site, files) {
+    for (const [index, file] of files.entries()) {
+        const path = join(site, file);
+        if (await exists(`${path}.br`) && await exists(`${path}.gz`))
+            continue;
+        console.log(`${name}: compressing ${file} (${index + 1} of ${files.length}, ${elapsed()})`);
+        execFileSync('brotli', ['--quality=11', '--force', `--output=${path}.br`, path]);
+        execFileSync('gzip', ['-9', '--no-name', '--keep', '--force', path]);
+    }
+}
+
+async function transferred(site, files, suffix) {
+    let total = 0;
     for (const file of files)
-        sizes[file] = gzipSync(await readFile(join(site, file)), { level: 9 }).length;
-    return sizes;
+        total += await size(join(site, file + suffix));
+    return total;
 }
 
-const centre = [Viewport.width / 2, Viewport.height / 2];
-
-// The colour the page's centre shows once its window is painted: read after it has settled.
-async function paintedColour(session, address) {
-    const page = await session.browser.newPage();
-    await page.setViewport(Viewport);
-    await page.goto(address);
-    await new Promise((resolve) => setTimeout(resolve, 5000));
-    const game = { page, scale: 1, session };
-    await look(game);
-    const colour = await pixel(game, ...centre);
-    await page.close();
-    return colour;
+// The canvas as the page shows it; the canvas covers the viewport.
+async function canvasShot(page) {
+    return page.screenshot({ encoding: 'base64', clip: { x: 0, y: 0, ...Viewport } });
 }
 
-// Milliseconds from navigation until the centre shows the painted colour.
-async function timeToPaint(session, address, colour) {
+// The page's settled look: a screenshot once it has had time to paint.
+async function settledLook(session, address) {
     const context = await session.browser.createBrowserContext();
     const page = await context.newPage();
     await page.setViewport(Viewport);
-    const game = { page, scale: 1, session };
-    const start = performance.now();
-    await page.goto(address, { waitUntil: 'domcontentloaded' });
-    for (;;) {
-        await look(game);
-        if ((await pixel(game, ...centre)).every((value, i) => value === colour[i]))
-            break;
-    }
-    const elapsed = performance.now() - start;
+    await page.goto(address);
+    await new Promise((resolve) => setTimeout(resolve, 8000));
+    const shot = await canvasShot(page);
     await context.close();
-    return elapsed;
+    return shot;
+}
+
+// Milliseconds from navigation until the canvas shows the settled look; where it never does
+// within a minute, undefined, the last look left in the folder for temporary files.
+async function timeToPaint(session, page, settled) {
+    const context = await session.browser.createBrowserContext();
+    const tab = await context.newPage();
+    await tab.setViewport(Viewport);
+    const start = performance.now();
+    await tab.goto(page.served.address, { waitUntil: 'domcontentloaded' });
+    let time;
+    for (;;) {
+        const shot = await canvasShot(tab);
+        if (shot === settled) {
+            time = performance.now() - start;
+            break;
+        }
+        if (performance.now() - start > 60000) {
+            const file = join(tmpdir(), `webload-${page.name.replaceAll(' ', '-')}.png`);
+            await writeFile(file, Buffer.from(shot, 'base64'));
+            console.log(`${page.name}: not painted within a minute; its last look is ${file}`);
+            break;
+        }
+    }
+    await context.close();
+    return time;
 }
 
 function median(values) {
@@ -65,32 +113,57 @@ function median(values) {
     return sorted[Math.floor(sorted.length / 2)];
 }
 
-process.env.CODE_PELMAR_SITE ??= gameSite;
+const kib = (bytes) => (bytes / 1024).toFixed(0);
+const mib = (bytes) => (bytes / 1048576).toFixed(2);
+
+process.env.CODE_PELMAR_SITE ??= pageArguments[0].slice(pageArguments[0].indexOf('=') + 1);
 process.env.CODE_PELMAR_PICTURES ??= new URL('../art/pictures', import.meta.url).pathname;
 process.env.CODE_PELMAR_CHROMIUM ??= '/usr/bin/chromium';
+
+const pages = [];
+for (const argument of pageArguments) {
+    const at = argument.indexOf('=');
+    const page = { name: argument.slice(0, at), site: argument.slice(at + 1), times: [] };
+    Object.assign(page, await startFiles(page.site));
+    await compressedCopies(page.name, page.site, page.files);
+    page.gzip = await transferred(page.site, page.files, '.gz');
+    page.brotli = await transferred(page.site, page.files, '.br');
+    page.unpacked = await size(join(page.site, page.wasm));
+    pages.push(page);
+}
+
 const session = await startBrowser();
-const pages = [
-    { name: 'game', site: gameSite, files: ['index.html', 'qtloader.js', 'CodePelmar.js', 'CodePelmar.wasm'] },
-    { name: 'bare window', site: bareSite, files: ['index.html', 'qtloader.js', 'barewindow.js', 'barewindow.wasm'] },
-];
-const medians = {};
 try {
-    for (const { name, site, files } of pages) {
-        const sizes = await transferred(site, files);
-        const total = Object.values(sizes).reduce((a, b) => a + b, 0);
-        console.log(`${name}: transferred (gzip) ${Object.entries(sizes).map(([file, size]) =>
-            `${file} ${(size / 1024).toFixed(1)} KiB`).join(', ')}; in all ${(total / 1024).toFixed(1)} KiB`);
-        const served = await serveFolder(site);
-        const colour = await paintedColour(session, served.address);
-        const times = [];
-        for (let run = 0; run < runs; ++run)
-            times.push(await timeToPaint(session, served.address, colour));
-        served.server.close();
-        medians[name] = median(times);
-        console.log(`${name}: navigation to painted window, median of ${runs}: ${medians[name].toFixed(0)} ms `
-            + `(runs: ${times.map((time) => time.toFixed(0)).join(', ')})`);
+    for (const page of pages) {
+        page.served = await serveFolder(page.site);
+        console.log(`${page.name}: settling (${elapsed()})`);
+        page.settled = await settledLook(session, page.served.address);
     }
-    console.log(`game / bare window: ${(medians.game / medians['bare window']).toFixed(2)}x`);
+    for (let run = 1; run <= runs; ++run) {
+        const line = [];
+        for (const page of pages) {
+            const time = await timeToPaint(session, page, page.settled);
+            if (time !== undefined)
+                page.times.push(time);
+            line.push(`${page.name} ${time?.toFixed(0) ?? '-'} ms`);
+        }
+        console.log(`run ${run} of ${runs} (${elapsed()}): ${line.join(', ')}`);
+    }
 } finally {
+    for (const page of pages)
+        page.served?.server.close();
     await session.stop();
 }
+
+const yardstick = pages[pages.length > 1 ? 1 : 0];
+console.log(`\nmedian of the runs that painted, of ${runs}; time against ${yardstick.name}\n`);
+console.log('| page | gzip -9 MiB | brotli -q 11 MiB | .wasm unpacked MiB | navigation to painted, ms | against |');
+console.log('|---|---:|---:|---:|---:|---:|');
+for (const page of pages) {
+    const time = median(page.times);
+    console.log(`| ${page.name} | ${mib(page.gzip)} | ${mib(page.brotli)} | ${mib(page.unpacked)} `
+                + `| ${time?.toFixed(0)} (${page.times.length} runs) `
+                + `| ${(time / median(yardstick.times)).toFixed(2)}x |`);
+}
+console.log(`\nthe files counted: the page, qtloader.js, the program's .js and .wasm `
+            + `(${pages.map((page) => `${page.name} ${kib(page.gzip)} / ${kib(page.brotli)} KiB`).join(', ')})`);

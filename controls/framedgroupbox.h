@@ -13,6 +13,8 @@ public:
     FramedGroupBox(QWidget *parent, const QRect &geometry, const QString &caption,
                    const QFont &font, const QColor &ground, const QColor &captionColour);
 
+    QString caption() const { return m_caption; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

@@ -63,4 +63,25 @@ add_custom_command(OUTPUT ${sitePaths} ${worker}
             ${CMAKE_CURRENT_SOURCE_DIR}/web/serviceworker.js.in ${CMAKE_CURRENT_SOURCE_DIR}/serviceworker.cmake
     COMMENT "Laying out the page in ${site}"
     VERBATIM)
-add_custom_target(webSite ALL DEPENDS ${sitePaths} ${worker})
+
+# Beside each file that compresses, the page's texts and the program, its copies for a host
+# that serves pre-compressed files: brotli at its best and gzip -9 without name or time. The
+# pictures are compressed already. The service worker keeps none of the copies: the browser
+# asks for the files themselves and decodes whichever copy the host sends.
+find_program(BROTLI brotli REQUIRED)
+find_program(GZIP gzip REQUIRED)
+set(compressedPaths)
+foreach(place IN LISTS keptFiles ITEMS serviceworker.js)
+    if(NOT place MATCHES "\\.(wasm|js|html|txt|webmanifest)$")
+        continue()
+    endif()
+    set(file ${site}/${place})
+    add_custom_command(OUTPUT ${file}.br ${file}.gz
+        COMMAND ${BROTLI} --quality=11 --force --output=${file}.br ${file}
+        COMMAND ${GZIP} -9 --no-name --keep --force ${file}
+        DEPENDS ${file}
+        COMMENT "Compressing ${place}"
+        VERBATIM)
+    list(APPEND compressedPaths ${file}.br ${file}.gz)
+endforeach()
+add_custom_target(webSite ALL DEPENDS ${sitePaths} ${worker} ${compressedPaths})

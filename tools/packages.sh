@@ -29,9 +29,10 @@ BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev fonts-comic-neue fonts-libera
 # What the tests need besides: the desktop entry check, the Windows resource compiler, the
 # Debian package's build (cpack's DEB generator calls file) and checks, the second builder's
 # clock and the comparison of two builds, a headless Wayland compositor with Qt's plug-in, and
-# a private X server with the tools that find, inspect and close its windows.
+# a private X server with the tools that find, inspect and close its windows, and fonttools for
+# the browser's cut-down faces, checked on the desktop.
 TEST_PACKAGES=(desktop-file-utils binutils-mingw-w64-x86-64 cpp dpkg-dev file lintian appstream
-    faketime diffoscope-minimal weston qt6-wayland xvfb xdotool python3-xlib)
+    faketime diffoscope-minimal weston qt6-wayland xvfb xdotool python3-xlib fonttools)
 
 # What tools/windows needs to build Qt for Windows and the game with it: the MinGW-w64
 # compilers, Debian's source tools for Qt's source package, xz for a prebuilt Qt's archive,
@@ -46,9 +47,11 @@ WINDOWS_BUILD_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
 WINDOWS_TEST_PACKAGES=(wine64 xvfb xdotool x11-utils imagemagick faketime diffoscope-minimal)
 
 # What tools/web needs to build Qt for WebAssembly and the game with it: emscripten (with
-# node, whose Debian modules it loads), Debian's source tools for Qt's source package, and the
-# faces built into the program with the tool that finds them.
-WEB_BUILD_PACKAGES=(emscripten nodejs python3 dpkg-dev fontconfig fonts-comic-neue fonts-liberation2)
+# node, whose Debian modules it loads), Debian's source tools for Qt's source package, the
+# faces built into the program with the tools that find them and cut them down, and brotli
+# and gzip for the compressed copies beside the page's files.
+WEB_BUILD_PACKAGES=(emscripten nodejs python3 dpkg-dev fontconfig fonts-comic-neue fonts-liberation2
+    fonttools brotli gzip)
 
 # What tools/web test needs besides: the two browsers the page is played in, Chromium
 # headless and Firefox in a window on a private X server.

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Code Pelmar: a static server for the browser build's folder, on 127.0.0.1 only, with the
 // types a browser needs: application/wasm for streaming compilation, UTF-8 for the texts.
+// Where the folder holds a file's compressed copies beside it (X.br, X.gz), it serves the
+// one the request accepts, brotli before gzip, as a host that serves pre-compressed files
+// does: with the original's type, its Content-Encoding and Vary: Accept-Encoding.
 //
 //     node tools/webserver.mjs FOLDER [PORT]    prints the address, serves until stopped
 import { createServer } from 'node:http';
@@ -18,6 +21,41 @@ const types = {
     '.webmanifest': 'application/manifest+json',
     '.css': 'text/css; charset=utf-8',
 };
+
+// The compressed copies a folder may hold beside a file, in the order they are preferred.
+const encodings = [
+    { name: 'br', suffix: '.br' },
+    { name: 'gzip', suffix: '.gz' },
+];
+
+// The encodings a request's Accept-Encoding allows: those it names without q=0, and with
+// "*" those it does not name.
+function acceptedEncodings(header) {
+    const weights = new Map();
+    for (const part of (header ?? '').split(',')) {
+        const [name, ...parameters] = part.trim().toLowerCase().split(';');
+        if (!name)
+            continue;
+        const weight = parameters.map((parameter) => parameter.trim().match(/^q=([0-9.]+)$/))
+            .find(Boolean);
+        weights.set(name, weight ? Number(weight[1]) : 1);
+    }
+    const allows = (name) => (weights.get(name) ?? (weights.get('*') ?? 0)) > 0;
+    return encodings.filter(({ name }) => allows(name));
+}
+
+// The file's body and its encoding: the first compressed copy the request accepts that the
+// folder holds, else the file itself. Rejects where the file is missing.
+async function chosenBody(file, acceptEncoding) {
+    for (const { name, suffix } of acceptedEncodings(acceptEncoding)) {
+        try {
+            return { body: await readFile(file + suffix), encoding: name };
+        } catch {
+            // No such copy: the next one, or the file itself.
+        }
+    }
+    return { body: await readFile(file), encoding: undefined };
+}
 
 // Serves the folder; resolves with the server and its address once it listens.
 export function serveFolder(folder, port = 0) {
@@ -39,10 +77,12 @@ export function serveFolder(folder, port = 0) {
             return;
         }
         try {
-            const body = await readFile(file);
+            const { body, encoding } = await chosenBody(file, request.headers['accept-encoding']);
             response.writeHead(200, {
                 'Content-Type': types[extname(file)] ?? 'application/octet-stream',
                 'Content-Length': body.length,
+                'Vary': 'Accept-Encoding',
+                ...(encoding ? { 'Content-Encoding': encoding } : {}),
             });
             response.end(request.method === 'HEAD' ? undefined : body);
         } catch {

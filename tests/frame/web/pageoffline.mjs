@@ -5,9 +5,10 @@
 // In Chromium only: the installability check is Chromium's own, over the DevTools protocol,
 // which puppeteer-core does not speak to Firefox.
 import assert from 'node:assert/strict';
-import { appendFile, cp, mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
+import { cp, mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join, relative } from 'node:path';
+import { brotliCompressSync, gzipSync } from 'node:zlib';
 import { after, before, describe, test } from 'node:test';
 
 import { serveFolder } from '../../../tools/webserver.mjs';
@@ -15,6 +16,14 @@ import { openGame, stage, startBrowser, waitForWindow } from './pagedriver.mjs';
 import { Menu } from './pagegame.mjs';
 
 const site = process.env.CODE_PELMAR_SITE ?? '.';
+
+// A file of the site changed, with its compressed copies made again beside it, as the build
+// lays them out.
+async function changeFile(file, content) {
+    await writeFile(file, content);
+    await writeFile(`${file}.br`, brotliCompressSync(content));
+    await writeFile(`${file}.gz`, gzipSync(content));
+}
 
 async function filesUnder(folder) {
     const entries = await readdir(folder, { recursive: true, withFileTypes: true });
@@ -63,7 +72,9 @@ describe('chromium: one visit keeps the game', () => {
         const { names, files } = await kept(game);
         assert.equal(names.length, 1, `caches: ${names}`);
         assert.match(names[0], /^codepelmar-\d+\.\d+\.\d+-[0-9a-f]{16}$/);
-        const expected = (await filesUnder(folder)).filter((file) => file !== 'serviceworker.js');
+        // The compressed copies are the server's to choose from, none of the game's files.
+        const expected = (await filesUnder(folder))
+            .filter((file) => file !== 'serviceworker.js' && !/\.(br|gz)$/.test(file));
         assert.deepEqual(files, ['', ...expected].sort());
     });
 
@@ -97,8 +108,9 @@ describe('chromium: one visit keeps the game', () => {
         const worker = join(folder, 'serviceworker.js');
         const source = await readFile(worker, 'utf8');
         const release = before.replace(/[0-9a-f]{16}$/, '0123456789abcdef');
-        await writeFile(worker, source.replace(before, release));
-        await appendFile(join(folder, 'Help/CodePelmarEnglish.txt'), '\nA new release.\n');
+        await changeFile(worker, source.replace(before, release));
+        const help = join(folder, 'Help/CodePelmarEnglish.txt');
+        await changeFile(help, `${await readFile(help, 'utf8')}\nA new release.\n`);
         await game.page.reload({ waitUntil: 'load' });
         // The page keeps the new release, hands over to it and starts again on it before it
         // loads the game. Only that second start runs the game: a screenshot taken across the

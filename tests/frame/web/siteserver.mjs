@@ -1,0 +1,129 @@
+// SPDX-FileCopyrightText: 2026 Pelmar Studio
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Code Pelmar: the compressed copies of the page's files, as the site server hands them out
+// by the request's Accept-Encoding, and as the build lays them beside the files.
+import assert from 'node:assert/strict';
+import { request } from 'node:http';
+import { mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join, relative } from 'node:path';
+import { brotliDecompressSync, gunzipSync } from 'node:zlib';
+import { after, before, describe, test } from 'node:test';
+
+import { serveFolder } from '../../../tools/webserver.mjs';
+
+// What the server answers: status, the headers that matter here and the body.
+function fetchRaw(address, path, acceptEncoding, method = 'GET') {
+    return new Promise((resolve, reject) => {
+        const headers = acceptEncoding === undefined ? {} : { 'Accept-Encoding': acceptEncoding };
+        request(new URL(path, address), { method, headers }, (response) => {
+            const chunks = [];
+            response.on('data', (chunk) => chunks.push(chunk));
+            response.on('end', () => resolve({
+                status: response.statusCode,
+                type: response.headers['content-type'],
+                encoding: response.headers['content-encoding'],
+                vary: response.headers.vary,
+                length: Number(response.headers['content-length']),
+                body: Buffer.concat(chunks).toString(),
+            }));
+        }).on('error', reject).end();
+    });
+}
+
+describe('the server picks the copy the request accepts', () => {
+    let folder;
+    let served;
+    before(async () => {
+        folder = await mkdtemp(join(tmpdir(), 'codepelmar-encodings-'));
+        const files = {
+            'game.wasm': 'whole', 'game.wasm.br': 'brotli copy', 'game.wasm.gz': 'gzip copy',
+            'loader.js': 'whole', 'loader.js.gz': 'gzip copy', 'icon.png': 'whole',
+        };
+        for (const [name, body] of Object.entries(files))
+            await writeFile(join(folder, name), body);
+        served = await serveFolder(folder);
+    });
+    after(async () => {
+        served?.server.close();
+        await rm(folder, { recursive: true, force: true });
+    });
+
+    const cases = [
+        // [file, Accept-Encoding, the encoding served (none: the file itself), its body]
+        ['game.wasm', 'gzip, deflate, br', 'br', 'brotli copy'],
+        ['game.wasm', 'gzip;q=1.0, br;q=0.5', 'br', 'brotli copy'],
+        ['game.wasm', 'gzip', 'gzip', 'gzip copy'],
+        ['game.wasm', 'br;q=0, gzip', 'gzip', 'gzip copy'],
+        ['game.wasm', '*', 'br', 'brotli copy'],
+        ['game.wasm', 'gzip;q=0, *', 'br', 'brotli copy'],
+        ['game.wasm', 'identity', undefined, 'whole'],
+        ['game.wasm', 'br;q=0, gzip;q=0', undefined, 'whole'],
+        ['game.wasm', undefined, undefined, 'whole'],
+        ['loader.js', 'br', undefined, 'whole'],
+        ['loader.js', 'gzip, br', 'gzip', 'gzip copy'],
+        ['icon.png', 'gzip, br', undefined, 'whole'],
+    ];
+    const types = { wasm: 'application/wasm', js: 'text/javascript; charset=utf-8', png: 'image/png' };
+    for (const [file, accepted, encoding, body] of cases) {
+        test(`${file} for "${accepted ?? 'no Accept-Encoding'}": ${encoding ?? 'the file itself'}`, async () => {
+            const answer = await fetchRaw(served.address, file, accepted);
+            assert.equal(answer.status, 200);
+            assert.equal(answer.encoding, encoding);
+            assert.equal(answer.body, body);
+            assert.equal(answer.length, body.length);
+            assert.equal(answer.type, types[file.split('.').pop()]);
+            assert.equal(answer.vary, 'Accept-Encoding');
+        });
+    }
+
+    test('HEAD tells the length of the copy it would send, and sends nothing', async () => {
+        const answer = await fetchRaw(served.address, 'game.wasm', 'br', 'HEAD');
+        assert.equal(answer.encoding, 'br');
+        assert.equal(answer.length, 'brotli copy'.length);
+        assert.equal(answer.body, '');
+    });
+});
+
+describe('the built page holds its copies', () => {
+    const site = process.env.CODE_PELMAR_SITE;
+    let files;
+    before(async () => {
+        assert.ok(site, 'CODE_PELMAR_SITE names the built page');
+        files = (await readdir(site, { recursive: true, withFileTypes: true }))
+            .filter((entry) => entry.isFile())
+            .map((entry) => relative(site, join(entry.path ?? entry.parentPath, entry.name)));
+    });
+
+    test('the program, the scripts and the page have both copies', () => {
+        for (const file of ['CodePelmar.wasm', 'CodePelmar.js', 'qtloader.js', 'serviceworker.js', 'index.html'])
+            for (const suffix of ['.br', '.gz'])
+                assert.ok(files.includes(file + suffix), `${file}${suffix} is missing`);
+    });
+
+    test('every copy unpacks to its file', async () => {
+        const unpack = { '.br': brotliDecompressSync, '.gz': gunzipSync };
+        const copies = files.filter((file) => /\.(br|gz)$/.test(file));
+        assert.ok(copies.length >= 10, `${copies.length} copies`);
+        for (const copy of copies) {
+            const suffix = copy.slice(-3);
+            const whole = await readFile(join(site, copy.slice(0, -3)));
+            assert.ok(unpack[suffix](await readFile(join(site, copy))).equals(whole), copy);
+        }
+    });
+
+    test('the gzip copies carry no name and no time, so that builds agree', async () => {
+        for (const copy of files.filter((file) => file.endsWith('.gz'))) {
+            const header = (await readFile(join(site, copy))).subarray(0, 10);
+            assert.equal(header[3] & 0x08, 0, `${copy} carries a name`);
+            assert.equal(header.readUInt32LE(4), 0, `${copy} carries a time`);
+        }
+    });
+
+    test('the service worker keeps none of the copies', async () => {
+        const worker = await readFile(join(site, 'serviceworker.js'), 'utf8');
+        const kept = [...worker.matchAll(/^ {4}'([^']*)',$/gm)].map((match) => match[1]);
+        assert.ok(kept.includes('CodePelmar.wasm'));
+        assert.deepEqual(kept.filter((file) => /\.(br|gz)$/.test(file)), []);
+    });
+});
