@@ -46,9 +46,10 @@ WINDOWS_BUILD_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
 WINDOWS_TEST_PACKAGES=(wine64 xvfb xdotool x11-utils imagemagick faketime diffoscope-minimal)
 
 # What tools/web needs to build Qt for WebAssembly and the game with it: emscripten (with
-# node, whose Debian modules it loads), Debian's source tools for Qt's source package, and the
-# faces built into the program with the tool that finds them.
-WEB_BUILD_PACKAGES=(emscripten nodejs python3 dpkg-dev fontconfig fonts-comic-neue fonts-liberation2)
+# node, whose Debian modules it loads), Debian's source tools for Qt's source package and
+# patch for the browser's copy of it, and the faces built into the program with the tool
+# that finds them.
+WEB_BUILD_PACKAGES=(emscripten nodejs python3 dpkg-dev patch fontconfig fonts-comic-neue fonts-liberation2)
 
 # What tools/web test needs besides: the two browsers the page is played in, Chromium
 # headless and Firefox in a window on a private X server.
