@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
 #include <QtMath>
 
@@ -26,6 +27,13 @@ void substituteMissingFaces()
         QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"),
                                    QStringList() << QStringLiteral("Comic Neue")
                                                  << QStringLiteral("DejaVu Sans"));
+        // Nor does Qt carry a face of its own there: the application's default face is the
+        // plain stand-in, so that no text falls back to an arbitrary one.
+        if (!carried.isEmpty()) {
+            QFont applicationFont = QGuiApplication::font();
+            applicationFont.setFamily(plainSans.first());
+            QGuiApplication::setFont(applicationFont);
+        }
         return true;
     }();
     Q_UNUSED(done);

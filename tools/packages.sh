@@ -47,10 +47,11 @@ WINDOWS_BUILD_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
 WINDOWS_TEST_PACKAGES=(wine64 xvfb xdotool x11-utils imagemagick faketime diffoscope-minimal)
 
 # What tools/web needs to build Qt for WebAssembly and the game with it: emscripten (with
-# node, whose Debian modules it loads), Debian's source tools for Qt's source package, the
-# faces built into the program with the tools that find them and cut them down, and brotli
-# and gzip for the compressed copies beside the page's files.
-WEB_BUILD_PACKAGES=(emscripten nodejs python3 dpkg-dev fontconfig fonts-comic-neue fonts-liberation2
+# node, whose Debian modules it loads), Debian's source tools for Qt's source package and
+# patch for the browser's copy of it, the faces built into the program with the tools that
+# find them and cut them down, and brotli and gzip for the compressed copies beside the
+# page's files.
+WEB_BUILD_PACKAGES=(emscripten nodejs python3 dpkg-dev patch fontconfig fonts-comic-neue fonts-liberation2
     fonttools brotli gzip)
 
 # What tools/web test needs besides: the two browsers the page is played in, Chromium

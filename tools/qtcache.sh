@@ -204,9 +204,11 @@ qt_build() {
 }
 
 # Prints $cache/prefix once it holds a Qt built with the recipe given: as it is, unpacked from
-# a prebuilt seed, or built here with the options given, its log beside it in the cache.
+# a prebuilt seed, or built here with the options given, its log beside it in the cache. The
+# source is the one qt_source prints, or the one the function named fifth prints, given the
+# cache folder.
 qt_cached_prefix() {
-    local label=$1 cache=$2 recipe=$3 options=$4
+    local label=$1 cache=$2 recipe=$3 options=$4 sourceFunction=${5:-qt_source}
     if [ "$(cat "$cache/built" 2>/dev/null)" = "$recipe" ]; then
         echo "$cache/prefix"
         return
@@ -217,7 +219,7 @@ qt_cached_prefix() {
     fi
 
     local source
-    source=$(qt_source) || return 1
+    source=$("$sourceFunction" "$cache") || return 1
     local log=$cache/build.log
     echo "Building $label once, into $cache (log: $log)" >&2
     rm -f "$cache/built"
