@@ -47,10 +47,16 @@ async function startFiles(site) {
     return { wasm, files: ['index.html', 'qtloader.js', `${program}.js`, wasm] };
 }
 
+// A copy older than its file is remade: a host would send the old program.
+async function fresh(copy, file) {
+    return stat(copy).then((copied) => copied.mtimeMs >= file.mtimeMs, () => false);
+}
+
 async function compressedCopies(name, site, files) {
     for (const [index, file] of files.entries()) {
         const path = join(site, file);
-        if (await exists(`${path}.br`) && await exists(`${path}.gz`))
+        const original = await stat(path);
+        if (await fresh(`${path}.br`, original) && await fresh(`${path}.gz`, original))
             continue;
         console.log(`${name}: compressing ${file} (${index + 1} of ${files.length}, ${elapsed()})`);
         execFileSync('brotli', ['--quality=11', '--force', `--output=${path}.br`, path]);
@@ -70,14 +76,21 @@ async function canvasShot(page) {
     return page.screenshot({ encoding: 'base64', clip: { x: 0, y: 0, ...Viewport } });
 }
 
-// The page's settled look: a screenshot once it has had time to paint.
-async function settledLook(session, address) {
+// The page's settled look: a screenshot once it has had time to paint; undefined, with the
+// page's note, where its program is not running by then.
+async function settledLook(session, name, address) {
     const context = await session.browser.createBrowserContext();
     const page = await context.newPage();
     await page.setViewport(Viewport);
     await page.goto(address);
     await new Promise((resolve) => setTimeout(resolve, 8000));
-    const shot = await canvasShot(page);
+    const { state, note } = await page.evaluate(() => ({
+        state: document.body.dataset.state,
+        note: document.getElementById('message')?.textContent,
+    }));
+    const shot = state === 'running' ? await canvasShot(page) : undefined;
+    if (!shot)
+        console.log(`${name}: left out, its program is not running ("${state}": ${note})`);
     await context.close();
     return shot;
 }
@@ -137,11 +150,11 @@ try {
     for (const page of pages) {
         page.served = await serveFolder(page.site);
         console.log(`${page.name}: settling (${elapsed()})`);
-        page.settled = await settledLook(session, page.served.address);
+        page.settled = await settledLook(session, page.name, page.served.address);
     }
     for (let run = 1; run <= runs; ++run) {
         const line = [];
-        for (const page of pages) {
+        for (const page of pages.filter((started) => started.settled)) {
             const time = await timeToPaint(session, page, page.settled);
             if (time !== undefined)
                 page.times.push(time);
@@ -161,9 +174,10 @@ console.log('| page | gzip -9 MiB | brotli -q 11 MiB | .wasm unpacked MiB | navi
 console.log('|---|---:|---:|---:|---:|---:|');
 for (const page of pages) {
     const time = median(page.times);
+    const against = time / median(yardstick.times);
     console.log(`| ${page.name} | ${mib(page.gzip)} | ${mib(page.brotli)} | ${mib(page.unpacked)} `
-                + `| ${time?.toFixed(0)} (${page.times.length} runs) `
-                + `| ${(time / median(yardstick.times)).toFixed(2)}x |`);
+                + `| ${page.settled ? `${time?.toFixed(0)} (${page.times.length} runs)` : 'did not start'} `
+                + `| ${Number.isFinite(against) ? `${against.toFixed(2)}x` : '-'} |`);
 }
 console.log(`\nthe files counted: the page, qtloader.js, the program's .js and .wasm `
             + `(${pages.map((page) => `${page.name} ${kib(page.gzip)} / ${kib(page.brotli)} KiB`).join(', ')})`);
