@@ -34,10 +34,6 @@ async function size(file) {
     return (await stat(file)).size;
 }
 
-async function exists(file) {
-    return stat(file).then(() => true, () => false);
-}
-
 // The files a page loads to start: the page, Qt's loader and the program's two.
 async function startFiles(site) {
     const wasm = (await readdir(site)).find((file) => file.endsWith('.wasm'));
