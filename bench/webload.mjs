@@ -18,8 +18,8 @@ import { readdir, stat, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
-import { startBrowser, Viewport } from '../tests/frame/web/pagedriver.mjs';
-import { serveFolder } from '../tools/webserver.mjs';
+import { startBrowser, Viewport } from '../harness/web/pagedriver.mjs';
+import { serveFolder } from '../harness/webserver.mjs';
 
 const [runsArgument, ...pageArguments] = process.argv.slice(2);
 const runs = Number(runsArgument);

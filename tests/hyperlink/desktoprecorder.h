@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-// A desktop for Qt's xcb platform on a private X server (tests/frame/withxserver, Debian's
+// A desktop for Qt's xcb platform on a private X server (harness/withxserver, Debian's
 // xvfb), whose desktop services hand documents to the first "xdg-open" on the path; the
 // recorder put there writes each argument it receives as one line into a file in the folder
 // given.

@@ -7,7 +7,7 @@ import puppeteer from 'puppeteer-core';
 import { mkdir, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 
-import { serveFolder } from '../../../tools/webserver.mjs';
+import { serveFolder } from '../webserver.mjs';
 
 // The page's ground, and the canvas's where no window is: the same dark grey.
 export const PageGround = [51, 51, 51];

@@ -10,7 +10,7 @@ import { join, relative } from 'node:path';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
 import { after, before, describe, test } from 'node:test';
 
-import { serveFolder } from '../../../tools/webserver.mjs';
+import { serveFolder } from '../../../harness/webserver.mjs';
 
 // What the server answers: status, the headers that matter here and the body.
 function fetchRaw(address, path, acceptEncoding, method = 'GET') {

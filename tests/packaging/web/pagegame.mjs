@@ -4,7 +4,7 @@
 // the screen's pixels, in any browser and at any scale the game is drawn at.
 import assert from 'node:assert/strict';
 
-import { click, distanceFromPicture, look, shownWindow, tap } from './pagedriver.mjs';
+import { click, distanceFromPicture, look, shownWindow, tap } from '../../../harness/web/pagedriver.mjs';
 
 // The windows' sizes, and the points of their controls in window coordinates.
 export const Menu = { width: 408, height: 260, play: [112, 196], exit: [296, 196], help: [204, 236],

@@ -8,7 +8,7 @@
 #
 #     wineinstaller.sh <CodePelmar-…-setup.exe> <the package's files, a path a line> <Wine command…>
 set -euo pipefail
-source "$(dirname "$0")/testscript.sh"
+source "$(dirname "$0")/../../harness/testscript.sh"
 require_commands strings:binutils
 installer=$1
 files=$2

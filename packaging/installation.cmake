@@ -82,6 +82,6 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 # and for its own archives, rather than the time it was packed.
 set(CPACK_SOURCE_DATE_EPOCH ${CODE_PELMAR_SOURCE_DATE_EPOCH})
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/packagesourcedate.cmake)
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/sourcedatetimes.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/sourcedatetimes.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/debianmembers.cmake)
 include(CPack)

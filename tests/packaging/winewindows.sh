@@ -15,7 +15,7 @@
 #     winewindows.sh <CodePelmar-…-win64.zip> <version> <messageboxtext.exe> <art folder>
 #                    <screenshot folder> <Wine command…>
 set -euo pipefail
-source "$(dirname "$0")/testscript.sh"
+source "$(dirname "$0")/../../harness/testscript.sh"
 require_commands xdotool:xdotool import:imagemagick convert:imagemagick compare:imagemagick \
     xprop:x11-utils
 zip=$1
@@ -35,7 +35,7 @@ finish() {
 }
 trap finish EXIT
 
-[ -n "${DISPLAY:-}" ] || fail "no X display: run the tests under tests/frame/withxserver"
+[ -n "${DISPLAY:-}" ] || fail "no X display: run the tests under harness/withxserver"
 read -r screenWidth screenHeight < <(xdotool getdisplaygeometry)
 mkdir -p "$shots"
 (cd "$work" && cmake -E tar xf "$zip")

@@ -12,7 +12,7 @@ import { after, before, describe, test } from 'node:test';
 import {
     distanceFromPicture, look, openGame, saveLook, setViewport, stage, startBrowser, tap,
     waitForWindow,
-} from './pagedriver.mjs';
+} from '../../../harness/web/pagedriver.mjs';
 import { About, Board, Menu, Result, assertNoScrolling, solve } from './pagegame.mjs';
 
 const shots = process.env.CODE_PELMAR_SHOTS ?? 'shots';

@@ -13,7 +13,7 @@ import { after, before, describe, test } from 'node:test';
 import {
     Engine, WindowGreen, click, distanceFromPicture, look, openGame, pixel, saveLook,
     stage, startBrowser, tap, waitForWindow, wordsOfLine,
-} from './pagedriver.mjs';
+} from '../../../harness/web/pagedriver.mjs';
 import {
     About, Board, Menu, Result, assertNoScrolling, closeTab, nextTab, openedAddresses, pageState, solve,
 } from './pagegame.mjs';

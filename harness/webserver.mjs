@@ -6,7 +6,7 @@
 // one the request accepts, brotli before gzip, as a host that serves pre-compressed files
 // does: with the original's type, its Content-Encoding and Vary: Accept-Encoding.
 //
-//     node tools/webserver.mjs FOLDER [PORT]    prints the address, serves until stopped
+//     node harness/webserver.mjs FOLDER [PORT]    prints the address, serves until stopped
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
@@ -101,7 +101,7 @@ export function serveFolder(folder, port = 0) {
 if (import.meta.url === pathToFileURL(process.argv[1]).href) {
     const [folder, port] = process.argv.slice(2);
     if (!folder) {
-        console.error('usage: node tools/webserver.mjs FOLDER [PORT]');
+        console.error('usage: node harness/webserver.mjs FOLDER [PORT]');
         process.exit(2);
     }
     const { address } = await serveFolder(folder, Number(port ?? 0));

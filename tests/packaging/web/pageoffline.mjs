@@ -11,8 +11,8 @@ import { join, relative } from 'node:path';
 import { brotliCompressSync, gzipSync } from 'node:zlib';
 import { after, before, describe, test } from 'node:test';
 
-import { serveFolder } from '../../../tools/webserver.mjs';
-import { openGame, stage, startBrowser, waitForWindow } from './pagedriver.mjs';
+import { serveFolder } from '../../../harness/webserver.mjs';
+import { openGame, stage, startBrowser, waitForWindow } from '../../../harness/web/pagedriver.mjs';
 import { Menu } from './pagegame.mjs';
 
 const site = process.env.CODE_PELMAR_SITE ?? '.';

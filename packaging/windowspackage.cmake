@@ -47,9 +47,9 @@ add_custom_command(OUTPUT ${stagePaths}
     COMMAND ${CMAKE_STRIP} -p -o ${stage}/CodePelmar.exe $<TARGET_FILE:CodePelmar>
     ${fileCommands}
     COMMAND ${CMAKE_COMMAND} -DTREE=${stage} -DEPOCH=${CODE_PELMAR_SOURCE_DATE_EPOCH}
-            -P ${CMAKE_CURRENT_SOURCE_DIR}/sourcedatetimes.cmake
+            -P ${PROJECT_SOURCE_DIR}/cmake/sourcedatetimes.cmake
     DEPENDS CodePelmar helpDocuments ${fileSources} ${windowsText}
-            ${CMAKE_CURRENT_SOURCE_DIR}/sourcedatetimes.cmake
+            ${PROJECT_SOURCE_DIR}/cmake/sourcedatetimes.cmake
     COMMENT "Laying out ${packageName}"
     VERBATIM)
 
