@@ -40,7 +40,7 @@ async function startFiles(site) {
     if (!wasm)
         throw new Error(`${site} holds no .wasm`);
     const program = wasm.slice(0, -'.wasm'.length);
-    return { wasm, files: ['index.html', 'qtloader.js', `${program}.js`, wasm] };
+    return { wasm, files: ['index.html', 'page.js', 'qtloader.js', `${program}.js`, wasm] };
 }
 
 // A copy older than its file is remade: a host would send the old program.

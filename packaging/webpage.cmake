@@ -14,6 +14,7 @@ set(programFolder ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
 
 set(WEB_PROGRAM CodePelmar)
 configure_file(web/index.html.in ${site}/index.html @ONLY)
+configure_file(web/page.js.in ${site}/page.js @ONLY)
 
 # Each built-in face's licence is its Debian package's copyright file.
 set(faceLicences)
@@ -39,7 +40,7 @@ set(copies
 set(copyCommands)
 set(copySources)
 set(sitePaths)
-set(keptFiles index.html)
+set(keptFiles index.html page.js)
 while(copies)
     list(POP_FRONT copies source place)
     list(APPEND keptFiles ${place})
@@ -59,7 +60,7 @@ add_custom_command(OUTPUT ${sitePaths} ${worker}
     COMMAND ${CMAKE_COMMAND} -DSITE=${site} "-DFILES=${keptFiles}" -DVERSION=${PROJECT_VERSION}
             "-DAUTHOR=${CODE_PELMAR_AUTHOR}" -DTEMPLATE=${CMAKE_CURRENT_SOURCE_DIR}/web/serviceworker.js.in
             -DTARGET=${worker} -P ${CMAKE_CURRENT_SOURCE_DIR}/serviceworker.cmake
-    DEPENDS CodePelmar helpDocuments ${copySources} ${site}/index.html
+    DEPENDS CodePelmar helpDocuments ${copySources} ${site}/index.html ${site}/page.js
             ${CMAKE_CURRENT_SOURCE_DIR}/web/serviceworker.js.in ${CMAKE_CURRENT_SOURCE_DIR}/serviceworker.cmake
     COMMENT "Laying out the page in ${site}"
     VERBATIM)
