@@ -44,14 +44,14 @@ int main(int argc, char *argv[])
 
     std::vector<double> newGame, placing, judging;
     for (int round = 0; round < rounds; ++round) {
-        newGame.push_back(microsecondsToPainted([&] { click(*board, NewGamePoint); }));
+        newGame.push_back(microsecondsToPainted([&] { click(*board, Board::NewGame); }));
         // Alternating kinds, so that every press changes the hole's picture.
         placing.push_back(microsecondsToPainted([&] {
             click(*board, holePoint(*board, 0), round % 2 ? Qt::LeftButton : Qt::RightButton);
         }));
         fillCurrentRow(*board, miss);
         QCoreApplication::processEvents();
-        judging.push_back(microsecondsToPainted([&] { click(*board, OkPoint); }));
+        judging.push_back(microsecondsToPainted([&] { click(*board, Board::Ok); }));
     }
 
     std::printf("board, median of %d presses on the %s platform, press to painted:\n", rounds,

@@ -9,6 +9,7 @@
 #include "imagecontrol.h"
 #include "pictures.h"
 #include "randomsource.h"
+#include "windowtable.h"
 
 #include <QImage>
 #include <QTest>
@@ -20,6 +21,9 @@ namespace boardtest {
 
 using modeltest::FixedCode;
 using modeltest::Row;
+
+// The board's points and areas, in window coordinates (harness/windows.json).
+namespace Board = windowtable::Board;
 
 // A board on screen with a new game on the given code.
 inline std::unique_ptr<Form1> startedBoard(Row code = {1, 2, 3, 4})
@@ -60,46 +64,35 @@ inline int scrollOffset(const Form1 &form)
     return control<QWidget>(form, QStringLiteral("Picture1"))->y();
 }
 
-// Window coordinates. The board area scrolls inside the viewport's border, which starts
-// at (249, 9); holes and mugs stand on a pitch of 96 px.
+// The board area scrolls inside the viewport's border; holes and mugs stand on a pitch of
+// a row in it.
 inline QPoint boardAreaOrigin(const Form1 &form)
 {
-    return QPoint(249, 9 + scrollOffset(form));
+    return Board::ViewportInside.topLeft() + QPoint(0, scrollOffset(form));
 }
 
 inline QPoint holeTopLeft(const Form1 &form, int index)
 {
-    return boardAreaOrigin(form)
-        + QPoint(48 + 96 * (index % model::Columns), 8 + 96 * (index / model::Columns));
+    return boardAreaOrigin(form) + Board::FirstHoleInArea
+        + Board::Pitch * QPoint(index % model::Columns, index / model::Columns);
 }
 
 inline QPoint mugTopLeft(const Form1 &form, int index)
 {
-    return holeTopLeft(form, index) + QPoint(-16, 40);
+    return holeTopLeft(form, index) + Board::MugFromHole;
 }
 
 // A point of the hole that no mug covers.
 inline QPoint holePoint(const Form1 &form, int index)
 {
-    return holeTopLeft(form, index) + QPoint(60, 20);
+    return holeTopLeft(form, index) + Board::HolePress;
 }
 
 // A point of the palette bottle of the kind where its picture is not covered.
 inline QPoint paletteBottlePoint(model::Piece kind)
 {
-    constexpr std::array<int, 5> rowTops = {32, 120, 208, 296, 392};
-    const int index = kind - 1;
-    return QPoint(index % 2 == 0 ? 20 : 64, rowTops[index / 2] + 44);
+    return Board::Palette.at(kind - 1);
 }
-
-inline const QPoint MainMenuPoint(168, 20);
-inline const QPoint NewGamePoint(168, 60);
-inline const QPoint MoveCorrectPiecesPoint(168, 100);
-inline const QPoint OkPoint(200, 150);
-inline const QPoint ArrowUpPoint(701, 229);
-inline const QPoint ArrowDownPoint(701, 277);
-inline const QPoint HelpCzechPoint(100, 412);
-inline const QPoint HelpEnglishPoint(100, 476);
 
 // Button down and up again at a point of the window: a press for the controls that act on
 // the button going down, a click for the others.
@@ -129,11 +122,11 @@ struct HeldPress
 // Scrolls with the arrows until the row is in the viewport.
 inline void scrollToShow(Form1 &form, int row)
 {
-    const int wanted = -96 * std::max(0, row - 5);
+    const int wanted = -Board::Pitch * std::max(0, row - 5);
     while (scrollOffset(form) > wanted)
-        click(form, ArrowDownPoint);
+        click(form, Board::ArrowDown);
     while (scrollOffset(form) < wanted)
-        click(form, ArrowUpPoint);
+        click(form, Board::ArrowUp);
 }
 
 // Chooses each kind with the left button on the palette and puts it into its column of
@@ -151,7 +144,7 @@ inline void fillCurrentRow(Form1 &form, Row kinds)
 inline void playRow(Form1 &form, Row kinds)
 {
     fillCurrentRow(form, kinds);
-    click(form, OkPoint);
+    click(form, Board::Ok);
 }
 
 inline QImage screen(Form1 &form)
@@ -184,13 +177,10 @@ inline QString pictureMismatch(const QImage &screen, QPoint at, const QPixmap &p
     return {};
 }
 
-// The inside of the viewport's border, in window coordinates.
-inline const QRect ViewportInside(249, 9, 479, 487);
-
 // The part of a picture placed at topLeft in the board area that the viewport shows.
 inline QRect inViewport(QPoint topLeft, QRect area)
 {
-    return area.intersected(ViewportInside.translated(-topLeft));
+    return area.intersected(Board::ViewportInside.translated(-topLeft));
 }
 
 inline QString holeMismatch(Form1 &form, int index, const QString &pictureName)
@@ -214,7 +204,7 @@ inline QString mugMismatch(Form1 &form, int index, const QString &pictureName)
 inline QString selectedPieceMismatch(Form1 &form, const QString &pictureName)
 {
     // Inside the 1-px border.
-    return pictureMismatch(screen(form), QPoint(153, 193),
+    return pictureMismatch(screen(form), Board::SelectedPieceInside,
                            Pictures::pixmap(pictureName, form.devicePixelRatioF()));
 }
 

@@ -38,6 +38,15 @@ wait_until() {
     done
 }
 
+# Sets POINT to the point of a window's control in harness/windows.json, the table the C++
+# drivers and the page's tests press the windows by, as "X Y" in the window's own pixels
+# (python3 reads it):   table_point WINDOW CONTROL     e.g. table_point mainMenu play
+table_point() {
+    POINT=$(python3 -c 'import json, sys; print(*json.load(open(sys.argv[1]))[sys.argv[2]][sys.argv[3]])' \
+        "$(dirname "${BASH_SOURCE[0]}")/windows.json" "$1" "$2") \
+        || fail "no point $2 of $1 in harness/windows.json"
+}
+
 # Sets WINDOW to the one mapped window on the X display that is titled exactly TITLE and
 # belongs to process PID, a child of this shell, and X, Y, WIDTH and HEIGHT to its place
 # and size. Fails when the process ends first, or when no such window appears within the

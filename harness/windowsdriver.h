@@ -8,33 +8,18 @@
 #include "form3.h"
 #include "form5.h"
 #include "windowflow.h"
+#include "windowtable.h"
 
 #include <QApplication>
 #include <QTest>
 
 namespace frametest {
 
-// Window coordinates of the controls a player clicks.
-namespace MainMenu {
-inline const QPoint Play(112, 196);
-inline const QPoint Exit(296, 196);
-inline const QPoint Help(204, 236);
-// The credit line's first line, which the open language frame leaves uncovered.
-inline const QPoint CreditLine(316, 100);
-inline const QPoint Czech(60, 208);
-inline const QPoint English(328, 208);
-inline const QPoint Cancel(204, 244);
-} // namespace MainMenu
-
-namespace About {
-inline const QPoint Ok(589, 401);
-inline const QPoint ContactAddress(40, 103);
-} // namespace About
-
-namespace Result {
-inline const QPoint MainMenu(88, 28);
-inline const QPoint NewGame(88, 68);
-} // namespace Result
+// Window coordinates of the controls a player clicks (harness/windows.json). The main menu's
+// credit line is pressed on its first line, which the open language frame leaves uncovered.
+namespace MainMenu = windowtable::MainMenu;
+namespace About = windowtable::About;
+namespace Result = windowtable::Result;
 
 inline void click(QWidget &window, QPoint at)
 {

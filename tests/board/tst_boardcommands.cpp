@@ -60,7 +60,7 @@ void BoardCommandsTest::moveCorrectPieces()
         }
     }
 
-    click(*form, MoveCorrectPiecesPoint);
+    click(*form, Board::MoveCorrectPieces);
 
     QCOMPARE(boardtest::okShown(*form), okShown);
     for (int c = 1; c <= model::Columns; ++c) {
@@ -82,7 +82,7 @@ void BoardCommandsTest::moveCorrectPiecesWithNoOpenRowDoesNothing()
         playRow(*form, {1, 5, 5, 5});
     QCOMPARE(form->game().known(1), 1);
 
-    click(*form, MoveCorrectPiecesPoint);
+    click(*form, Board::MoveCorrectPieces);
 
     QCOMPARE(form->game().currentRow(), model::NoRowOpen);
     QVERIFY(!okShown(*form));
@@ -108,7 +108,7 @@ void BoardCommandsTest::arrowsStepBetweenTheEnds()
     QFETCH(int, offset);
     auto form = startedBoard();
     for (QChar arrow : arrows)
-        click(*form, arrow == u'd' ? ArrowDownPoint : ArrowUpPoint);
+        click(*form, arrow == u'd' ? Board::ArrowDown : Board::ArrowUp);
     QCOMPARE(scrollOffset(*form), offset);
 
     // Scrolled down, the lowest 9 px of the mugs of the row above the viewport stand at
@@ -127,11 +127,11 @@ void BoardCommandsTest::newGameResetsTheBoard()
     fillCurrentRow(*form, {7, 7, 7, 7});
     click(*form, paletteBottlePoint(9), Qt::RightButton);
     for (int step = 0; step < 3; ++step)
-        click(*form, ArrowDownPoint);
+        click(*form, Board::ArrowDown);
     QCOMPARE(scrollOffset(*form), -288);
     QVERIFY(okShown(*form));
 
-    click(*form, NewGamePoint);
+    click(*form, Board::NewGame);
 
     const model::Game &game = form->game();
     QCOMPARE(scrollOffset(*form), 0);
@@ -166,7 +166,7 @@ void BoardCommandsTest::mainMenuHidesTheBoardFirst()
             [&] { shownWhenHandedOn = form->isVisible(); });
     QSignalSpy requested(form.get(), &Form1::mainMenuRequested);
 
-    click(*form, MainMenuPoint);
+    click(*form, Board::MainMenu);
 
     QCOMPARE(requested.count(), 1);
     QVERIFY(!shownWhenHandedOn);
@@ -181,8 +181,8 @@ void BoardCommandsTest::helpLinksOpenTheDocuments_data()
     QTest::addColumn<QPoint>("link");
     QTest::addColumn<HelpLanguage>("language");
 
-    QTest::newRow("Help Czech") << HelpCzechPoint << HelpLanguage::Czech;
-    QTest::newRow("Help English") << HelpEnglishPoint << HelpLanguage::English;
+    QTest::newRow("Help Czech") << Board::HelpCzech << HelpLanguage::Czech;
+    QTest::newRow("Help English") << Board::HelpEnglish << HelpLanguage::English;
 }
 
 void BoardCommandsTest::helpLinksOpenTheDocuments()

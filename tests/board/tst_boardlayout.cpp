@@ -313,7 +313,7 @@ void BoardLayoutTest::viewportShowsFiveRows()
 
     // Offset -480: rows 6 to 10, with the lowest 9 px of row 5's mugs at the top.
     for (int step = 0; step < 5; ++step)
-        click(*form, ArrowDownPoint);
+        click(*form, Board::ArrowDown);
     QCOMPARE(scrollOffset(*form), -480);
     QCOMPARE(pictureMismatch(screen(*form), QPoint(281, -39), blankMug, QRect(0, 48, 55, 9)),
              QString());

@@ -40,7 +40,7 @@ int playHelpCommands(int argc, char *argv[])
     click(menu, MainMenu::Play);
     Form1 &board = windows.flow.form1();
     boardtest::fillCurrentRow(board, {5, 6, 7, 8});
-    for (QPoint link : {boardtest::HelpCzechPoint, boardtest::HelpEnglishPoint}) {
+    for (QPoint link : {boardtest::Board::HelpCzech, boardtest::Board::HelpEnglish}) {
         boardtest::click(board, link);
         onlyOnScreen(board);
     }

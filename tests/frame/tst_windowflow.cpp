@@ -91,6 +91,8 @@ private slots:
     void startUpShowsOnlyTheCentredMainMenu();
     void commandLeadsToOneWindow_data();
     void commandLeadsToOneWindow();
+    void windowTakesItsPlaceAndSize_data();
+    void windowTakesItsPlaceAndSize();
     void winShowsItsMarks_data();
     void winShowsItsMarks();
     void laterWinReplacesTheMarks();
@@ -138,7 +140,7 @@ void WindowFlowTest::reach(Windows &windows, Start start)
     case Start::BoardScrolled:
         reach(windows, Start::Board);
         for (int step = 0; step < 3; ++step)
-            click(windows.flow.form1(), boardtest::ArrowDownPoint);
+            click(windows.flow.form1(), boardtest::Board::ArrowDown);
         break;
     case Start::BoardWithWinningRow:
         reach(windows, Start::Board);
@@ -185,13 +187,13 @@ void WindowFlowTest::commandLeadsToOneWindow_data()
     QTest::newRow("About: contact address") << Start::About << About::ContactAddress << "Form3";
     QTest::newRow("result: Main menu") << Start::Result << Result::MainMenu << "Form2";
     QTest::newRow("result: New game") << Start::Result << Result::NewGame << "Form1";
-    QTest::newRow("board: Main menu") << Start::Board << boardtest::MainMenuPoint << "Form2";
-    QTest::newRow("board: New game") << Start::Board << boardtest::NewGamePoint << "Form1";
-    QTest::newRow("board: Help Czech") << Start::Board << boardtest::HelpCzechPoint << "Form1";
+    QTest::newRow("board: Main menu") << Start::Board << boardtest::Board::MainMenu << "Form2";
+    QTest::newRow("board: New game") << Start::Board << boardtest::Board::NewGame << "Form1";
+    QTest::newRow("board: Help Czech") << Start::Board << boardtest::Board::HelpCzech << "Form1";
     QTest::newRow("board: OK on a winning row")
-        << Start::BoardWithWinningRow << boardtest::OkPoint << "Form5";
+        << Start::BoardWithWinningRow << boardtest::Board::Ok << "Form5";
     QTest::newRow("board: OK on a missing row")
-        << Start::BoardWithMissingRow << boardtest::OkPoint << "Form1";
+        << Start::BoardWithMissingRow << boardtest::Board::Ok << "Form1";
 }
 
 void WindowFlowTest::commandLeadsToOneWindow()
@@ -208,6 +210,46 @@ void WindowFlowTest::commandLeadsToOneWindow()
     QCOMPARE(visible.size(), 1);
     QCOMPARE(QString::fromLatin1(visible.constFirst()->metaObject()->className()), windowAfter);
     QCOMPARE(windows.ends, 0);
+}
+
+void WindowFlowTest::windowTakesItsPlaceAndSize_data()
+{
+    QTest::addColumn<Start>("start");
+    QTest::addColumn<bool>("centred");
+    QTest::addColumn<QSize>("size");
+
+    QTest::newRow("main menu") << Start::MainMenu << true << MainMenu::Size;
+    QTest::newRow("board") << Start::Board << true << boardtest::Board::Size;
+    QTest::newRow("About") << Start::About << false << About::Size;
+    QTest::newRow("result") << Start::Result << false << Result::Size;
+}
+
+// The main menu and the board are centred on the screen; About and the result window are left
+// where the desktop puts a new window, which the game never moves them from. Each has the
+// size that the page's tests and the tools know it by.
+void WindowFlowTest::windowTakesItsPlaceAndSize()
+{
+    QFETCH(Start, start);
+    QFETCH(bool, centred);
+    QFETCH(QSize, size);
+
+    Windows windows(std::make_unique<FixedCode>(Code));
+    reach(windows, start);
+    QWidget &window = *visibleWindows().constFirst();
+
+    QCOMPARE(window.size(), size);
+    QCOMPARE(window.testAttribute(Qt::WA_Moved), centred);
+    // A Wayland client cannot place its own windows: there the compositor does.
+    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+        return;
+    const QPoint screenCentre = window.screen()->availableGeometry().center();
+    if (centred)
+        QCOMPARE(window.frameGeometry().center(), screenCentre);
+    else
+        QVERIFY2(window.frameGeometry().center() != screenCentre,
+                 qPrintable(QStringLiteral("centred at (%1, %2)")
+                                .arg(screenCentre.x())
+                                .arg(screenCentre.y())));
 }
 
 void WindowFlowTest::winShowsItsMarks_data()
@@ -263,7 +305,7 @@ void WindowFlowTest::playStartsAFreshGame()
     boardtest::playRow(board, Miss);
     board.setPoin(7);
 
-    click(board, boardtest::MainMenuPoint);
+    click(board, boardtest::Board::MainMenu);
     click(windows.flow.form2(), MainMenu::Play);
 
     QCOMPARE(visibleWindows(), QList<QWidget *> {&board});
@@ -309,7 +351,7 @@ void WindowFlowTest::wholeGameThroughTheWindows()
     for (int hole = 0; hole < 3 * model::Columns; ++hole)
         QCOMPARE(boardtest::holeMismatch(board, hole, QStringLiteral("EmptyHole")), QString());
 
-    click(board, boardtest::MainMenuPoint);
+    click(board, boardtest::Board::MainMenu);
     QCOMPARE(visibleWindows(), QList<QWidget *> {&windows.flow.form2()});
     click(windows.flow.form2(), MainMenu::Exit);
     QCOMPARE(windows.ends, 1);
@@ -374,7 +416,7 @@ void WindowFlowTest::exitEndsTheEventLoopWithStatusZero()
     click(flow.form2(), MainMenu::Play);
 
     QTimer::singleShot(0, &flow.form1(), [&] {
-        click(flow.form1(), boardtest::MainMenuPoint);
+        click(flow.form1(), boardtest::Board::MainMenu);
         click(flow.form2(), MainMenu::Exit);
     });
     // A loop that "Exit" failed to stop ends with status 1.
@@ -432,15 +474,15 @@ void WindowFlowTest::gestureCountsAsItsClicks_data()
         {"About: contact address", Start::About, About::ContactAddress, 2},
         {"result: Main menu", Start::Result, Result::MainMenu, 1},
         {"result: New game", Start::Result, Result::NewGame, 1},
-        {"board: Main menu", Start::Board, boardtest::MainMenuPoint, 1},
-        {"board: New game", Start::BoardScrolled, boardtest::NewGamePoint, 2},
-        {"board: Move correct pieces", Start::Board, boardtest::MoveCorrectPiecesPoint, 2},
-        {"board: arrow up", Start::BoardScrolled, boardtest::ArrowUpPoint, 2},
-        {"board: arrow down", Start::Board, boardtest::ArrowDownPoint, 2},
-        {"board: Help Czech", Start::Board, boardtest::HelpCzechPoint, 2},
-        {"board: Help English", Start::Board, boardtest::HelpEnglishPoint, 2},
-        {"board: OK on a missing row", Start::BoardWithMissingRow, boardtest::OkPoint, 1},
-        {"board: OK on a winning row", Start::BoardWithWinningRow, boardtest::OkPoint, 1},
+        {"board: Main menu", Start::Board, boardtest::Board::MainMenu, 1},
+        {"board: New game", Start::BoardScrolled, boardtest::Board::NewGame, 2},
+        {"board: Move correct pieces", Start::Board, boardtest::Board::MoveCorrectPieces, 2},
+        {"board: arrow up", Start::BoardScrolled, boardtest::Board::ArrowUp, 2},
+        {"board: arrow down", Start::Board, boardtest::Board::ArrowDown, 2},
+        {"board: Help Czech", Start::Board, boardtest::Board::HelpCzech, 2},
+        {"board: Help English", Start::Board, boardtest::Board::HelpEnglish, 2},
+        {"board: OK on a missing row", Start::BoardWithMissingRow, boardtest::Board::Ok, 1},
+        {"board: OK on a winning row", Start::BoardWithWinningRow, boardtest::Board::Ok, 1},
     };
     const struct
     {

@@ -3,28 +3,30 @@
 // Code Pelmar: the game's windows as the page tests know them, and a whole game played from
 // the screen's pixels, in any browser and at any scale the game is drawn at.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 
 import { click, distanceFromPicture, look, shownWindow, tap } from '../../../harness/web/pagedriver.mjs';
 
-// The windows' sizes, and the points of their controls in window coordinates.
-export const Menu = { width: 408, height: 260, play: [112, 196], exit: [296, 196], help: [204, 236],
-               credit: [300, 120], english: [330, 208], czech: [60, 208] };
-export const Board = { width: 737, height: 505, mainMenu: [168, 20], ok: [200, 150],
-                arrowDown: [701, 277], helpEnglish: [100, 476] };
-export const Result = { width: 181, height: 167, mainMenu: [88, 28], newGame: [88, 68] };
-export const About = { width: 643, height: 433, ok: [589, 401], mail: [100, 104] };
+// The windows' sizes, and the points of their controls in window coordinates, as the C++
+// drivers know them.
+const table = JSON.parse(readFileSync(new URL('../../../harness/windows.json', import.meta.url)));
+const known = (window) => ({ ...window, width: window.size[0], height: window.size[1] });
+export const Menu = known(table.mainMenu);
+export const Board = known(table.board);
+export const Result = known(table.result);
+export const About = known(table.about);
 
 // The palette: a point of each kind's bottle that nothing covers.
 export function palettePoint(kind) {
-    const rowTops = [32, 120, 208, 296, 392];
-    const index = kind - 1;
-    return [index % 2 === 0 ? 20 : 64, rowTops[Math.floor(index / 2)] + 44];
+    return Board.palette[kind - 1];
 }
 
-// Holes and mugs stand on a pitch of 96 px in the board area, which starts at (249, 9) and
-// scrolls by a row per arrow click.
+// Holes and mugs stand on a pitch of a row in the board area, which starts at the viewport's
+// inside and scrolls by a row per arrow click.
 export function holeTopLeft(column, row, scrolled) {
-    return [249 + 48 + 96 * column, 9 + 8 + 96 * (row - scrolled)];
+    const [left, top] = Board.viewportInside;
+    const [x, y] = Board.firstHoleInArea;
+    return [left + x + Board.pitch * column, top + y + Board.pitch * (row - scrolled)];
 }
 
 const Verdicts = ['RightMug', 'ElsewhereMug', 'WrongMug'];
@@ -37,8 +39,9 @@ const Verdicts = ['RightMug', 'ElsewhereMug', 'WrongMug'];
 async function readMug(game, board, column, row, scrolled) {
     const [x, y] = holeTopLeft(column, row, scrolled);
     const density = game.scale * board.scale;
-    const at = { x: Math.round((board.x + (x - 16) * board.scale) * game.scale),
-                 y: Math.round((board.y + (y + 40) * board.scale) * game.scale) };
+    const [mugX, mugY] = [x + Board.mugFromHole[0], y + Board.mugFromHole[1]];
+    const at = { x: Math.round((board.x + mugX * board.scale) * game.scale),
+                 y: Math.round((board.y + mugY * board.scale) * game.scale) };
     const pictureDensity = density > 1 ? 2 : 1;
     const suffix = pictureDensity === 2 ? '@2x' : '';
     const zoom = density / pictureDensity;
@@ -77,7 +80,7 @@ export async function solve(game, board, { taps = false } = {}) {
             const button = column % 2 === 0 ? 'left' : 'right';
             await press(palettePoint(guess[column]), button);
             const [x, y] = holeTopLeft(column, row, scrolled);
-            await press([x + 60, y + 20], button);
+            await press([x + Board.holePress[0], y + Board.holePress[1]], button);
         }
         await press(Board.ok, 'left');
         // A winning row gives way to the result window at once.

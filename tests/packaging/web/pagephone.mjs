@@ -53,7 +53,7 @@ for (const [held, viewport, turned] of [['across', Across, Upright], ['upright',
             await tap(game, result, Result.mainMenu);
             menu = await waitForWindow(game, Menu.width, Menu.height);
             stage(`phone ${held}: window about`);
-            await tap(game, menu, Menu.credit);
+            await tap(game, menu, Menu.creditLine);
             const about = await waitForWindow(game, About.width, About.height);
             await saveLook(game, shots, 'about');
             await tap(game, about, About.ok);

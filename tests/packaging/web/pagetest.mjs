@@ -110,10 +110,10 @@ for (const scale of [1, 2]) {
         test('About opens with a tap, its address is a mail link, and OK leads back', async () => {
             const menu = await waitForWindow(game, Menu.width, Menu.height);
             stage(`${Engine} @${scale}x: window about`);
-            await tapOrClick(game, menu, Menu.credit);
+            await tapOrClick(game, menu, Menu.creditLine);
             const about = await waitForWindow(game, About.width, About.height);
             await saveLook(game, shots, 'about');
-            await click(game, about, About.mail);
+            await click(game, about, About.contactAddress);
             await new Promise((resolve) => setTimeout(resolve, 300));
             assert.match((await openedAddresses(game)).at(-1), /^mailto:[^@]+@[^@]+$/);
             await click(game, about, About.ok);
