@@ -142,6 +142,28 @@ export async function pixel(game, x, y) {
     }, x, y);
 }
 
+// The device pixels of a fresh look at points of the window shown at `window`, given in the
+// window's own pixels.
+export async function windowPixels(game, window, points) {
+    await look(game);
+    const pixels = [];
+    for (const [x, y] of points)
+        pixels.push(await pixel(game, Math.round((window.x + x * window.scale) * game.scale),
+                                Math.round((window.y + y * window.scale) * game.scale)));
+    return pixels;
+}
+
+// Asks until the condition holds, about ten times a second, and fails with what did not
+// happen when it has not held within the time given.
+export async function waitUntil(condition, what, limitMs = 10000) {
+    const end = Date.now() + limitMs;
+    while (!(await condition())) {
+        if (Date.now() >= end)
+            throw new Error(`${what} within ${limitMs / 1000} s`);
+        await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+}
+
 // The words of a line of white text in a rectangle of the last look, in CSS pixels: the
 // device pixel columns each word's ink spans, left to right. A word ends at a gap of more
 // than two blank columns a CSS pixel, a space being five.

@@ -31,12 +31,12 @@ export function holeTopLeft(column, row, scrolled) {
 
 const Verdicts = ['RightMug', 'ElsewhereMug', 'WrongMug'];
 
-// Reads the verdict mug of a hole: the mug picture nearest to what the screen shows, once
-// one is near.
+// The verdict a hole's mug shows in the last look: the mug picture nearest to what the screen
+// shows, once one is near; null while none is.
 // Where the game is drawn at a scale below 1, the mug's picture is resized as the screen
 // shows it, and the blank mug is among the candidates, so that a mug not yet judged is not
 // taken for a verdict.
-async function readMug(game, board, column, row, scrolled) {
+async function mugVerdict(game, board, column, row, scrolled) {
     const [x, y] = holeTopLeft(column, row, scrolled);
     const density = game.scale * board.scale;
     const [mugX, mugY] = [x + Board.mugFromHole[0], y + Board.mugFromHole[1]];
@@ -47,18 +47,36 @@ async function readMug(game, board, column, row, scrolled) {
     const zoom = density / pictureDensity;
     const names = zoom === 1 ? Verdicts : [...Verdicts, 'BlankMug'];
     const limit = zoom === 1 ? 8 : 30;
+    const distances = [];
+    for (const name of names)
+        distances.push(await distanceFromPicture(game, `${name}${suffix}.png`, at, undefined, zoom));
+    const nearest = distances.indexOf(Math.min(...distances));
+    return distances[nearest] < limit && names[nearest] !== 'BlankMug' ? names[nearest] : null;
+}
+
+// Looks until the row just sent is judged: on a win the result window takes the board's
+// place at once, else the row's four mugs show their verdicts. Null on a win, else the
+// verdicts.
+async function judgement(game, board, row, scrolled) {
+    let verdicts = [];
+    const near = (a, b) => Math.abs(a - b) <= 3;
     const end = Date.now() + 5000;
-    let distances;
     do {
         await look(game);
-        distances = [];
-        for (const name of names)
-            distances.push(await distanceFromPicture(game, `${name}${suffix}.png`, at, undefined, zoom));
-        const nearest = distances.indexOf(Math.min(...distances));
-        if (distances[nearest] < limit && names[nearest] !== 'BlankMug')
-            return names[nearest];
+        const shown = await shownWindow(game);
+        if (shown && near(shown.deviceWidth, Result.width * board.scale * game.scale)
+            && near(shown.deviceHeight, Result.height * board.scale * game.scale))
+            return null;
+        verdicts = [];
+        for (let column = 0; column < 4; ++column)
+            verdicts.push(await mugVerdict(game, board, column, row, scrolled));
+        // Four green mugs are a win whose result window is still to come.
+        if (!verdicts.includes(null) && verdicts.some((verdict) => verdict !== 'RightMug'))
+            return verdicts;
     } while (Date.now() < end);
-    throw new Error(`mug ${column + 1} of row ${row + 1} shows no verdict: ${distances}`);
+    assert.ok(verdicts.some((verdict) => verdict !== 'RightMug'),
+              `row ${row + 1} shows four green mugs, yet the board stays`);
+    throw new Error(`row ${row + 1} shows no verdict in every mug: ${verdicts}`);
 }
 
 // Plays rows until the code is found, from what the mugs say: a green mug fixes its column,
@@ -83,21 +101,15 @@ export async function solve(game, board, { taps = false } = {}) {
             await press([x + Board.holePress[0], y + Board.holePress[1]], button);
         }
         await press(Board.ok, 'left');
-        // A winning row gives way to the result window at once.
-        await new Promise((resolve) => setTimeout(resolve, 300));
-        await look(game);
-        const shown = await shownWindow(game);
-        const near = (a, b) => Math.abs(a - b) <= 3;
-        if (shown && near(shown.deviceWidth, Result.width * board.scale * game.scale)
-            && near(shown.deviceHeight, Result.height * board.scale * game.scale))
+        const verdicts = await judgement(game, board, row, scrolled);
+        if (!verdicts)
             return row + 1;
         for (let column = 0; column < 4; ++column) {
-            if (await readMug(game, board, column, row, scrolled) === 'RightMug')
+            if (verdicts[column] === 'RightMug')
                 found[column] = guess[column];
             else
                 candidates[column] = candidates[column].filter((kind) => kind !== guess[column]);
         }
-        assert.ok(found.includes(null), `row ${row + 1} shows four green mugs, yet the board stays`);
     }
     throw new Error('the code was not found in ten rows');
 }

@@ -12,7 +12,7 @@ import { after, before, describe, test } from 'node:test';
 
 import {
     Engine, WindowGreen, click, distanceFromPicture, look, openGame, pixel, saveLook,
-    stage, startBrowser, tap, waitForWindow, wordsOfLine,
+    stage, startBrowser, tap, waitForWindow, waitUntil, windowPixels, wordsOfLine,
 } from '../../../harness/web/pagedriver.mjs';
 import {
     About, Board, Menu, Result, assertNoScrolling, closeTab, nextTab, openedAddresses, pageState, solve,
@@ -61,8 +61,12 @@ for (const scale of [1, 2]) {
 
         test('"English" opens the English document in a new tab', async () => {
             const menu = await waitForWindow(game, Menu.width, Menu.height);
+            // The language frame opens over the menu's three buttons.
+            const choices = [Menu.czech, Menu.english, Menu.cancel];
+            const closed = JSON.stringify(await windowPixels(game, menu, choices));
             await click(game, menu, Menu.help);
-            await new Promise((resolve) => setTimeout(resolve, 500));
+            await waitUntil(async () => JSON.stringify(await windowPixels(game, menu, choices)) !== closed,
+                            'the language frame did not open');
             await saveLook(game, shots, 'menu-language');
             const opened = nextTab(session);
             await click(game, menu, Menu.english);
@@ -113,8 +117,10 @@ for (const scale of [1, 2]) {
             await tapOrClick(game, menu, Menu.creditLine);
             const about = await waitForWindow(game, About.width, About.height);
             await saveLook(game, shots, 'about');
+            const openedBefore = (await openedAddresses(game)).length;
             await click(game, about, About.contactAddress);
-            await new Promise((resolve) => setTimeout(resolve, 300));
+            await waitUntil(async () => (await openedAddresses(game)).length > openedBefore,
+                            'the contact address opened nothing');
             assert.match((await openedAddresses(game)).at(-1), /^mailto:[^@]+@[^@]+$/);
             await click(game, about, About.ok);
             await waitForWindow(game, Menu.width, Menu.height);
