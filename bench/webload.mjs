@@ -13,7 +13,6 @@
 //
 // A folder without the compressed copies beside its files, as an earlier tree made it, gets
 // them first, made as the build makes them, so that every page is served alike.
-import { execFileSync } from 'node:child_process';
 import { readdir, stat, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -43,20 +42,17 @@ async function startFiles(site) {
     return { wasm, files: ['index.html', 'page.js', 'qtloader.js', `${program}.js`, wasm] };
 }
 
-// A copy older than its file is remade: a host would send the old program.
-async function fresh(copy, file) {
-    return stat(copy).then((copied) => copied.mtimeMs >= file.mtimeMs, () => false);
-}
-
+// The build lays each site out with its compressed copies (packaging/website.cmake); a copy
+// missing or older than its file would not be what a host sends.
 async function compressedCopies(name, site, files) {
-    for (const [index, file] of files.entries()) {
-        const path = join(site, file);
-        const original = await stat(path);
-        if (await fresh(`${path}.br`, original) && await fresh(`${path}.gz`, original))
-            continue;
-        console.log(`${name}: compressing ${file} (${index + 1} of ${files.length}, ${elapsed()})`);
-        execFileSync('brotli', ['--quality=11', '--force', `--output=${path}.br`, path]);
-        execFileSync('gzip', ['-9', '--no-name', '--keep', '--force', path]);
+    for (const file of files) {
+        const original = await stat(join(site, file));
+        for (const suffix of ['.br', '.gz']) {
+            const copy = await stat(join(site, file + suffix)).catch(() => null);
+            if (!copy || copy.mtimeMs < original.mtimeMs)
+                throw new Error(`${name}: ${file}${suffix} is missing or older than ${file}: `
+                                + 'build the site again');
+        }
     }
 }
 

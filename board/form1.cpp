@@ -41,9 +41,10 @@ QString arrayName(const char *control, int index)
 
 } // namespace
 
+// The board's size, 737 x 505 pixels, comes from board/CMakeLists.txt, which gives it the page.
 Form1::Form1(std::unique_ptr<model::RandomSource> random)
-    : BorderlessWindow(QStringLiteral("Code Pelmar  Game"), QSize(737, 505), WindowGreen,
-                       Placement::CentredOnScreen)
+    : BorderlessWindow(QStringLiteral("Code Pelmar  Game"), QSize(BOARD_WIDTH, BOARD_HEIGHT),
+                       WindowGreen, Placement::CentredOnScreen)
     , m_random(std::move(random))
 {
     setWindowIcon(Pictures::appIcon());

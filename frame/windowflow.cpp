@@ -27,11 +27,12 @@ void WindowFlow::quitApplication()
 {
 #ifdef Q_OS_WASM
     // The page outlives the program: the windows go, and the page, told by the event
-    // "codepelmarended", says that the game has ended and offers to start it again.
+    // WEB_ENDED_EVENT (frame/CMakeLists.txt), says that the game has ended and offers to
+    // start it again.
     for (QWidget *window : QApplication::topLevelWidgets())
         window->hide();
     emscripten::val::global("window").call<void>(
-        "dispatchEvent", emscripten::val::global("Event").new_(std::string("codepelmarended")));
+        "dispatchEvent", emscripten::val::global("Event").new_(std::string(WEB_ENDED_EVENT)));
 #endif
     // No window is asked anything: the event loop stops and main() returns 0.
     QCoreApplication::exit(0);

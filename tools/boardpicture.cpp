@@ -25,8 +25,7 @@ int main(int argc, char *argv[])
     boardtest::click(*board, boardtest::paletteBottlePoint(6));
     boardtest::click(*board, boardtest::paletteBottlePoint(2), Qt::RightButton);
     boardtest::click(*board, boardtest::holePoint(*board, model::holeIndex(1, 4)));
-    boardtest::click(*board, boardtest::holePoint(*board, model::holeIndex(2, 4)),
-                     Qt::RightButton);
+    boardtest::click(*board, boardtest::holePoint(*board, model::holeIndex(2, 4)), Qt::RightButton);
     const QImage picture = boardtest::screen(*board);
     if (!picture.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
         std::fprintf(stderr, "could not write %s\n", argv[1]);

@@ -9,8 +9,6 @@ import { join } from 'node:path';
 
 import { serveFolder } from '../webserver.mjs';
 
-// The page's ground, and the canvas's where no window is: the same dark grey.
-export const PageGround = [51, 51, 51];
 export const WindowGreen = [0, 128, 0];
 
 export const Viewport = { width: 1024, height: 768 };
@@ -101,6 +99,9 @@ export async function openGame(session, ratio, viewport = Viewport, { phone = fa
     const game = { page, errors, scale: ratio, session, viewport, phone, gameScale: null };
     await setViewport(game, viewport);
     await page.goto(session.siteAddress, { waitUntil: 'load' });
+    // The page's ground, which the canvas shows where no window is, as the page sets it.
+    game.ground = await page.evaluate(
+        () => getComputedStyle(document.body).backgroundColor.match(/\d+/g).slice(0, 3).map(Number));
     return game;
 }
 
@@ -204,7 +205,7 @@ export async function shownWindow(game) {
             }
         }
         return right < 0 ? null : { x: left, y: top, width: right - left + 1, height: bottom - top + 1 };
-    }, PageGround);
+    }, game.ground);
     if (!box)
         return null;
     const s = game.scale;

@@ -246,10 +246,10 @@ void WindowFlowTest::windowTakesItsPlaceAndSize()
     if (centred)
         QCOMPARE(window.frameGeometry().center(), screenCentre);
     else
-        QVERIFY2(window.frameGeometry().center() != screenCentre,
-                 qPrintable(QStringLiteral("centred at (%1, %2)")
-                                .arg(screenCentre.x())
-                                .arg(screenCentre.y())));
+        QVERIFY2(
+            window.frameGeometry().center() != screenCentre,
+            qPrintable(
+                QStringLiteral("centred at (%1, %2)").arg(screenCentre.x()).arg(screenCentre.y())));
 }
 
 void WindowFlowTest::winShowsItsMarks_data()

@@ -1,0 +1,94 @@
+# SPDX-FileCopyrightText: 2026 Pelmar Studio
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Lays out a page's site, a folder that any static web server serves as it is, made by the
+# custom target given: the page (index.html and page.js, filled in with the program's name,
+# the version, the page's ground colour, the board's size and the game's ended event), Qt's
+# loader, the Qt program's .js and .wasm, the tab's icons, the further files FILES names as
+# source and place pairs, after DEPENDS, and with WORKER last the service worker that keeps
+# every file. Beside each text and the program lie their compressed copies, for a host that
+# serves pre-compressed files: brotli at its best and gzip -9 without name or time. The
+# pictures are compressed already. A worker keeps none of the copies: the browser asks for
+# the files themselves and decodes whichever copy the host sends.
+#     web_site(TARGET FOLDER folder PROGRAM target [WORKER] [FILES source place ...]
+#              [DEPENDS target ...])
+find_program(BROTLI brotli REQUIRED)
+find_program(GZIP gzip REQUIRED)
+
+function(web_site siteTarget)
+    cmake_parse_arguments(PARSE_ARGV 1 SITE "WORKER" "FOLDER;PROGRAM" "FILES;DEPENDS")
+    set(site ${SITE_FOLDER})
+    set(WEB_PROGRAM ${SITE_PROGRAM})
+    # The page's ground, around the game's windows, as the browser's bars and the installed
+    # app's splash show it too.
+    set(WEB_GROUND "#333333")
+    set(pageFolder ${PROJECT_SOURCE_DIR}/packaging/web)
+    configure_file(${pageFolder}/index.html.in ${site}/index.html @ONLY)
+    configure_file(${pageFolder}/page.js.in ${site}/page.js @ONLY)
+    configure_file(${pageFolder}/manifest.webmanifest.in ${site}/manifest.webmanifest @ONLY)
+
+    set(programFolder ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+    set(copies
+        ${programFolder}/${SITE_PROGRAM}.js ${SITE_PROGRAM}.js
+        ${programFolder}/${SITE_PROGRAM}.wasm ${SITE_PROGRAM}.wasm
+        ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/platforms/qtloader.js qtloader.js
+        ${PROJECT_SOURCE_DIR}/art/icons/AppIcon16.png AppIcon16.png
+        ${PROJECT_SOURCE_DIR}/art/icons/AppIcon32.png AppIcon32.png
+        ${SITE_FILES})
+    set(copyCommands)
+    set(copySources)
+    set(sitePaths)
+    set(folders)
+    set(keptFiles index.html page.js manifest.webmanifest)
+    while(copies)
+        list(POP_FRONT copies source place)
+        list(APPEND keptFiles ${place})
+        list(APPEND copyCommands COMMAND ${CMAKE_COMMAND} -E copy ${source} ${site}/${place})
+        list(APPEND sitePaths ${site}/${place})
+        get_filename_component(folder ${site}/${place} DIRECTORY)
+        list(APPEND folders ${folder})
+        # The program's own files come with its target, whose link writes the .wasm unnamed.
+        if(NOT source MATCHES "^${programFolder}/${SITE_PROGRAM}\\.")
+            list(APPEND copySources ${source})
+        endif()
+    endwhile()
+    list(REMOVE_DUPLICATES folders)
+
+    # The service worker comes last: its cache is named by the content of every file it keeps.
+    set(workerCommand)
+    set(workerPaths)
+    set(compressed ${keptFiles})
+    if(SITE_WORKER)
+        set(worker ${site}/serviceworker.js)
+        set(workerPaths ${worker})
+        list(APPEND compressed serviceworker.js)
+        set(workerCommand COMMAND ${CMAKE_COMMAND} -DSITE=${site} "-DFILES=${keptFiles}"
+            -DVERSION=${PROJECT_VERSION} "-DAUTHOR=${CODE_PELMAR_AUTHOR}"
+            -DTEMPLATE=${pageFolder}/serviceworker.js.in -DTARGET=${worker}
+            -P ${PROJECT_SOURCE_DIR}/packaging/serviceworker.cmake)
+    endif()
+    add_custom_command(OUTPUT ${sitePaths} ${workerPaths}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${folders}
+        ${copyCommands}
+        ${workerCommand}
+        DEPENDS ${SITE_PROGRAM} ${SITE_DEPENDS} ${copySources} ${site}/index.html ${site}/page.js
+                ${site}/manifest.webmanifest ${pageFolder}/serviceworker.js.in
+                ${PROJECT_SOURCE_DIR}/packaging/serviceworker.cmake
+        COMMENT "Laying out the page in ${site}"
+        VERBATIM)
+
+    set(compressedPaths)
+    foreach(place IN LISTS compressed)
+        if(NOT place MATCHES "\\.(wasm|js|html|txt|webmanifest)$")
+            continue()
+        endif()
+        set(file ${site}/${place})
+        add_custom_command(OUTPUT ${file}.br ${file}.gz
+            COMMAND ${BROTLI} --quality=11 --force --output=${file}.br ${file}
+            COMMAND ${GZIP} -9 --no-name --keep --force ${file}
+            DEPENDS ${file}
+            COMMENT "Compressing ${place}"
+            VERBATIM)
+        list(APPEND compressedPaths ${file}.br ${file}.gz)
+    endforeach()
+    add_custom_target(${siteTarget} ALL DEPENDS ${sitePaths} ${workerPaths} ${compressedPaths})
+endfunction()
