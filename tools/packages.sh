@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 Pelmar Studio
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Code Pelmar: installs the Debian packages a command needs, only when some are missing.
-# Sourced by tools/play and tools/test.
+# Sourced by the commands of tools/ that build, test or measure the game.
 
 ensure_packages() {
     local missing=()
