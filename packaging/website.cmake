@@ -53,28 +53,31 @@ function(web_site siteTarget)
     endwhile()
     list(REMOVE_DUPLICATES folders)
 
+    add_custom_command(OUTPUT ${sitePaths}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${folders}
+        ${copyCommands}
+        DEPENDS ${SITE_PROGRAM} ${SITE_DEPENDS} ${copySources}
+        COMMENT "Laying out the page in ${site}"
+        VERBATIM)
+
     # The service worker comes last: its cache is named by the content of every file it keeps.
-    set(workerCommand)
     set(workerPaths)
     set(compressed ${keptFiles})
     if(SITE_WORKER)
         set(worker ${site}/serviceworker.js)
         set(workerPaths ${worker})
         list(APPEND compressed serviceworker.js)
-        set(workerCommand COMMAND ${CMAKE_COMMAND} -DSITE=${site} "-DFILES=${keptFiles}"
-            -DVERSION=${PROJECT_VERSION} "-DAUTHOR=${CODE_PELMAR_AUTHOR}"
-            -DTEMPLATE=${pageFolder}/serviceworker.js.in -DTARGET=${worker}
-            -P ${PROJECT_SOURCE_DIR}/packaging/serviceworker.cmake)
+        add_custom_command(OUTPUT ${worker}
+            COMMAND ${CMAKE_COMMAND} -DSITE=${site} "-DFILES=${keptFiles}"
+                    -DVERSION=${PROJECT_VERSION} "-DAUTHOR=${CODE_PELMAR_AUTHOR}"
+                    -DTEMPLATE=${pageFolder}/serviceworker.js.in -DTARGET=${worker}
+                    -P ${PROJECT_SOURCE_DIR}/packaging/serviceworker.cmake
+            DEPENDS ${sitePaths} ${site}/index.html ${site}/page.js ${site}/manifest.webmanifest
+                    ${pageFolder}/serviceworker.js.in
+                    ${PROJECT_SOURCE_DIR}/packaging/serviceworker.cmake
+            COMMENT "Writing the page's service worker"
+            VERBATIM)
     endif()
-    add_custom_command(OUTPUT ${sitePaths} ${workerPaths}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${folders}
-        ${copyCommands}
-        ${workerCommand}
-        DEPENDS ${SITE_PROGRAM} ${SITE_DEPENDS} ${copySources} ${site}/index.html ${site}/page.js
-                ${site}/manifest.webmanifest ${pageFolder}/serviceworker.js.in
-                ${PROJECT_SOURCE_DIR}/packaging/serviceworker.cmake
-        COMMENT "Laying out the page in ${site}"
-        VERBATIM)
 
     set(compressedPaths)
     foreach(place IN LISTS compressed)
