@@ -30,10 +30,18 @@ require_packages() {
 # message given when it has not within the number of seconds given:
 #     wait_until SECONDS MESSAGE COMMAND [ARGUMENT...]
 wait_until() {
-    local deadline=$((SECONDS + $1)) message=$2
+    local seconds=$1 message=$2
     shift 2
+    within "$seconds" "$@" || fail "$message"
+}
+
+# The same wait, returning 1 instead when the time is up, for a caller that then says what
+# is left:   within SECONDS COMMAND [ARGUMENT...]
+within() {
+    local deadline=$((SECONDS + $1))
+    shift
     until "$@"; do
-        ((SECONDS < deadline)) || fail "$message"
+        ((SECONDS < deadline)) || return 1
         sleep 0.1
     done
 }

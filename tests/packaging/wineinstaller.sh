@@ -52,10 +52,8 @@ installed=$(du -sk "$folder" | cut -f1)
 
 "${wine[@]}" "$folder/Uninstall.exe" /S || fail "the uninstaller ended with status $?"
 # The uninstaller goes on from a copy of itself, so that it can remove the original.
-for _ in $(seq 600); do
-    [ ! -e "$folder" ] && ! registered DisplayName && break
-    sleep 0.1
-done
+uninstalled() { [ ! -e "$folder" ] && ! registered DisplayName; }
+within 60 uninstalled || true
 [ ! -e "$folder" ] || fail "left behind: $(find "$folder")"
 [ ! -e "$shortcut" ] || fail "the Start-menu shortcut was left behind"
 ! registered DisplayName || fail "the uninstaller entry was left behind"
