@@ -60,7 +60,8 @@ async function mugVerdict(game, board, column, row, scrolled) {
 async function judgement(game, board, row, scrolled) {
     let verdicts = [];
     const near = (a, b) => Math.abs(a - b) <= 3;
-    const end = Date.now() + 5000;
+    // A look and the mugs' reading take seconds in a browser drawing without a GPU.
+    const end = Date.now() + 20000;
     do {
         await look(game);
         const shown = await shownWindow(game);
