@@ -43,13 +43,15 @@ async function startFiles(site) {
 }
 
 // The build lays each site out with its compressed copies (packaging/website.cmake); a copy
-// missing or older than its file would not be what a host sends.
+// missing or older than its file would not be what a host sends. brotli gives its copy its
+// file's time to the second.
 async function compressedCopies(name, site, files) {
+    const second = (time) => Math.floor(time.mtimeMs / 1000);
     for (const file of files) {
         const original = await stat(join(site, file));
         for (const suffix of ['.br', '.gz']) {
             const copy = await stat(join(site, file + suffix)).catch(() => null);
-            if (!copy || copy.mtimeMs < original.mtimeMs)
+            if (!copy || second(copy) < second(original))
                 throw new Error(`${name}: ${file}${suffix} is missing or older than ${file}: `
                                 + 'build the site again');
         }
