@@ -4,11 +4,11 @@
 #include "form5.h"
 
 #include "controlfont.h"
+#include "groundcolours.h"
 #include "imagecontrol.h"
 #include "labelcontrol.h"
 #include "picture.h"
 #include "stacking.h"
-#include "groundcolours.h"
 
 namespace {
 
@@ -16,15 +16,24 @@ namespace {
 // of five spaces follows it.
 const QPoint SentenceAt(8, 96);
 
-// The gap on the sentence's second line, where the marks stand. The face standing in for
-// "MS Sans Serif" has its own line height and narrower spaces than the face the window
-// was laid out for, so the gap is measured rather than taken from the design's (56, 120).
+// The gap on the sentence's second line, where the marks stand, from the sentence's top:
+// the marks are drawn as the second line of a caption of their own, so that they sit on the
+// sentence's second baseline wherever Qt puts it. Qt 6.8 measures the face in fractions of
+// a pixel (a line of 20.11 pixels), which a caption placed one whole line lower misses by one
+// pixel. The face standing in for "MS Sans Serif" has narrower spaces than the face the
+// window was laid out for, so the gap is measured rather than taken from the design's
+// (56, 120).
 QRect marksGap(const QFont &font)
 {
     const QFontMetrics metrics(font);
-    return QRect(SentenceAt.x() + metrics.horizontalAdvance(QStringLiteral("have")),
-                 SentenceAt.y() + metrics.lineSpacing(),
-                 metrics.horizontalAdvance(QStringLiteral("     ")), 25);
+    return QRect(SentenceAt.x() + metrics.horizontalAdvance(QStringLiteral("have")), SentenceAt.y(),
+                 metrics.horizontalAdvance(QStringLiteral("     ")), metrics.lineSpacing() + 25);
+}
+
+// The marks on the caption's second line, below a first line left empty.
+QString marksLines(const QString &caption)
+{
+    return QLatin1Char('\n') + caption;
 }
 
 } // namespace
@@ -38,8 +47,8 @@ Form5::Form5()
     Image2 = new ImageControl(this, QRect(8, 48, 160, 40), Picture("NewGameButton"));
     Image1 = new ImageControl(this, QRect(8, 8, 160, 40), Picture("MainMenuButton"));
     // Centred in the gap, so that one digit and two both read as a word of the sentence.
-    Label2 = new LabelControl(this, marksGap(font), QStringLiteral("10"), font, Qt::white,
-                              Qt::AlignHCenter);
+    Label2 = new LabelControl(this, marksGap(font), marksLines(QStringLiteral("10")), font,
+                              Qt::white, Qt::AlignHCenter);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label1 = new LabelControl(this, QRect(SentenceAt, QSize(169, 65)),
                               QStringLiteral("Congratulate. You have     marks."), font, Qt::white,
@@ -52,5 +61,5 @@ Form5::Form5()
 
 void Form5::setMarksCaption(const QString &caption)
 {
-    Label2->setText(caption);
+    Label2->setText(marksLines(caption));
 }

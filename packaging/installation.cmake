@@ -24,6 +24,12 @@ set(desktopEntry ${CMAKE_CURRENT_BINARY_DIR}/${CODE_PELMAR_DESKTOP_ID}.desktop)
 configure_file(codepelmar.desktop.in ${desktopEntry} @ONLY)
 install(FILES ${desktopEntry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
+# The developer goes by the reverse-DNS name of the game's own domain, cz.codepelmar.
+string(REGEX REPLACE "\\.[^.]*$" "" CODE_PELMAR_DEVELOPER_ID ${CODE_PELMAR_DESKTOP_ID})
+set(CODE_PELMAR_METAINFO_URL "")
+if(CODE_PELMAR_HOMEPAGE)
+    set(CODE_PELMAR_METAINFO_URL "\n  <url type=\"homepage\">${CODE_PELMAR_HOMEPAGE}</url>")
+endif()
 set(metainfo ${CMAKE_CURRENT_BINARY_DIR}/${CODE_PELMAR_DESKTOP_ID}.metainfo.xml)
 configure_file(codepelmar.metainfo.xml.in ${metainfo} @ONLY)
 install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
@@ -70,6 +76,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CODE_PELMAR_AUTHOR} <${CODE_PELMAR_CONTACT_ADDRESS}>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${CODE_PELMAR_HOMEPAGE}")
 set(CPACK_STRIP_FILES ON)
 # The library dependencies come from what the executable links; Qt's X11 plug-in ships in
 # libqt6gui6, which the executable links anyway. The layout is measured with the metrics

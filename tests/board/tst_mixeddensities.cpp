@@ -100,6 +100,12 @@ void MixedDensitiesTest::holesShowTheFilesOfTheirScreen()
         QScreen *target = screenAtRatio(movedTo);
         form->move(target->geometry().topLeft());
         QTRY_COMPARE(form->screen(), target);
+        // Qt 6.8 moves a window to a screen of another density in two steps, on the X11
+        // platform as offscreen: it takes the new screen at the size in device pixels it had
+        // (1474 x 1010 logical pixels coming from the 2x screen, 369 x 253 from the 1x one),
+        // and gives it back its own size with the next events. What stays on the screen is
+        // the window at its own size; Qt 6.4 does both at once.
+        QTRY_COMPARE(form->size(), QSize(737, 505));
         QCOMPARE(form->devicePixelRatioF(), movedTo);
         QCOMPARE(holesMismatch(*form, movedTo), QString());
     }

@@ -34,9 +34,12 @@ enum class Start {
 // What a player does with the button on one control.
 enum class Gesture { Click, DoubleClick, PressOnly, RightClick, MiddleClick, DragOff };
 
+// The marks caption's second line, where the marks stand in the sentence.
 QString marksShown(Form5 &result)
 {
-    return result.findChild<QLabel *>(QStringLiteral("Label2"))->text();
+    return result.findChild<QLabel *>(QStringLiteral("Label2"))
+        ->text()
+        .section(QLatin1Char('\n'), 1);
 }
 
 bool languageFrameOpen(Form2 &menu)
