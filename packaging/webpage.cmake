@@ -40,7 +40,7 @@ set(copies
 set(copyCommands)
 set(copySources)
 set(sitePaths)
-set(keptFiles index.html page.js)
+set(keptFiles index.html page.js loading.js)
 while(copies)
     list(POP_FRONT copies source place)
     list(APPEND keptFiles ${place})
@@ -54,14 +54,18 @@ endwhile()
 
 # The service worker comes last: its cache is named by the content of every file it keeps.
 set(worker ${site}/serviceworker.js)
-add_custom_command(OUTPUT ${sitePaths} ${worker}
+add_custom_command(OUTPUT ${sitePaths} ${site}/loading.js ${worker}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${site}/Help ${site}/LICENSES
     ${copyCommands}
+    COMMAND ${CMAKE_COMMAND} -DPROGRAM=${programFolder}/CodePelmar.wasm "-DAUTHOR=${CODE_PELMAR_AUTHOR}"
+            -DTEMPLATE=${CMAKE_CURRENT_SOURCE_DIR}/web/loading.js.in -DTARGET=${site}/loading.js
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/programsize.cmake
     COMMAND ${CMAKE_COMMAND} -DSITE=${site} "-DFILES=${keptFiles}" -DVERSION=${PROJECT_VERSION}
             "-DAUTHOR=${CODE_PELMAR_AUTHOR}" -DTEMPLATE=${CMAKE_CURRENT_SOURCE_DIR}/web/serviceworker.js.in
             -DTARGET=${worker} -P ${CMAKE_CURRENT_SOURCE_DIR}/serviceworker.cmake
     DEPENDS CodePelmar helpDocuments ${copySources} ${site}/index.html ${site}/page.js
             ${CMAKE_CURRENT_SOURCE_DIR}/web/serviceworker.js.in ${CMAKE_CURRENT_SOURCE_DIR}/serviceworker.cmake
+            ${CMAKE_CURRENT_SOURCE_DIR}/web/loading.js.in ${CMAKE_CURRENT_SOURCE_DIR}/programsize.cmake
     COMMENT "Laying out the page in ${site}"
     VERBATIM)
 
@@ -85,4 +89,4 @@ foreach(place IN LISTS keptFiles ITEMS serviceworker.js)
         VERBATIM)
     list(APPEND compressedPaths ${file}.br ${file}.gz)
 endforeach()
-add_custom_target(webSite ALL DEPENDS ${sitePaths} ${worker} ${compressedPaths})
+add_custom_target(webSite ALL DEPENDS ${sitePaths} ${site}/loading.js ${worker} ${compressedPaths})
