@@ -92,21 +92,18 @@ export async function openGame(session, ratio, viewport = Viewport, { phone = fa
             errors.push(`${response.status()}: ${response.url()}`);
     });
     await page.evaluateOnNewDocument(() => {
-        // Every text the page's note shows, as it shows it, with the download's percentage.
+        // Every text the page's note shows, as it shows it, with the download's percentage,
+        // watched from before the page's first element.
         window.notesSeen = [];
-        document.addEventListener('DOMContentLoaded', () => {
+        new MutationObserver(() => {
             const message = document.getElementById('message');
-            const percent = document.getElementById('percent');
-            const record = () => {
-                const text = [message.innerHTML.replace(/\s+/g, ' ').trim(), percent?.textContent ?? '']
-                    .filter(Boolean).join(' ');
-                if (window.notesSeen.at(-1) !== text)
-                    window.notesSeen.push(text);
-            };
-            record();
-            for (const element of [message, percent].filter(Boolean))
-                new MutationObserver(record).observe(element, { childList: true, subtree: true, characterData: true });
-        });
+            if (!message)
+                return;
+            const text = [message.innerHTML.replace(/\s+/g, ' ').trim(),
+                          document.getElementById('percent')?.textContent ?? ''].filter(Boolean).join(' ');
+            if (window.notesSeen.at(-1) !== text)
+                window.notesSeen.push(text);
+        }).observe(document, { childList: true, subtree: true, characterData: true });
         window.openedAddresses = [];
         const open = window.open.bind(window);
         window.open = (address, ...rest) => {

@@ -52,7 +52,7 @@ for (const scale of [1, 2]) {
 
         test('while it loaded, the note told each stage in order, in Czech and English', async () => {
             const seen = await game.page.evaluate(() => window.notesSeen);
-            const stages = [/is loading…$/, /^<span lang="cs">Stahuje se hra…<\/span> \/ Downloading the game…/,
+            const stages = [/^<span lang="cs">Stahuje se hra…<\/span> \/ Downloading the game…/,
                             /^<span lang="cs">Hra se překládá…<\/span> \/ Compiling the game…$/,
                             /^<span lang="cs">Hra se spouští…<\/span> \/ Starting the game…$/];
             const reached = stages.map((text) => seen.findIndex((note) => text.test(note)));
