@@ -3,16 +3,19 @@
 // Code Pelmar benchmark: pages of the browser build side by side, the game's and a page of
 // the bare Qt window made the same way, and the same two from an earlier tree. For each it
 // prints what the page's own files transfer as a host serves them compressed, with gzip and
-// with brotli, the .wasm's unpacked size, and the time from navigation to its window
-// painted in headless Chromium, the median of the runs. The pages take turns in one
-// browser, each run in a fresh browser context with nothing cached. "Painted" is the same
-// for every page: the first screenshot of the canvas that equals the page's settled one.
+// with brotli, and the .wasm's unpacked size; and, for a first visit with nothing cached and
+// a repeat visit in a new tab after it, the medians of the runs in headless Chromium of:
+// the first paint, the window painted, the total blocking time between the two and the
+// bytes the server sent, the service worker's included. The pages take turns in one
+// browser, each run in a fresh browser context. "Painted" is the same for every page: the
+// first screenshot of the canvas that equals the page's settled one.
 // Prints figures; never fails on them.
 //
 //     node bench/webload.mjs RUNS NAME=SITE [NAME=SITE ...]
 //
 // A folder without the compressed copies beside its files, as an earlier tree made it, gets
 // them first, made as the build makes them, so that every page is served alike.
+import { existsSync } from 'node:fs';
 import { readdir, stat, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -33,13 +36,14 @@ async function size(file) {
     return (await stat(file)).size;
 }
 
-// The files a page loads to start: the page, Qt's loader and the program's two.
+// The files a page loads to start: the page, its own scripts, Qt's loader and the program's two.
 async function startFiles(site) {
     const wasm = (await readdir(site)).find((file) => file.endsWith('.wasm'));
     if (!wasm)
         throw new Error(`${site} holds no .wasm`);
     const program = wasm.slice(0, -'.wasm'.length);
-    return { wasm, files: ['index.html', 'page.js', 'qtloader.js', `${program}.js`, wasm] };
+    const scripts = ['page.js', 'loading.js'].filter((script) => existsSync(join(site, script)));
+    return { wasm, files: ['index.html', ...scripts, 'qtloader.js', `${program}.js`, wasm] };
 }
 
 // The build lays each site out with its compressed copies (packaging/website.cmake); a copy
@@ -89,30 +93,62 @@ async function settledLook(session, name, address) {
     return shot;
 }
 
-// Milliseconds from navigation until the canvas shows the settled look; where it never does
-// within a minute, undefined, the last look left in the folder for temporary files.
-async function timeToPaint(session, page, settled) {
-    const context = await session.browser.createBrowserContext();
+// The bytes the site's server has sent so far, headers and all, on every connection.
+function watchSent(served) {
+    const sockets = new Set();
+    served.server.on('connection', (socket) => sockets.add(socket));
+    return () => [...sockets].reduce((total, socket) => total + socket.bytesWritten, 0);
+}
+
+// Before the page's own script: every long task of the main thread, kept for blockingTime.
+function recordLongTasks() {
+    window.longTasks = [];
+    new PerformanceObserver((list) => window.longTasks.push(...list.getEntries()))
+        .observe({ type: 'longtask', buffered: true });
+}
+
+// One visit of a tab in the context given: from navigation, the first paint of anything
+// (first-contentful-paint), the canvas showing the settled look, and the total blocking time
+// between the two (each main-thread task's time beyond 50 ms, as Lighthouse counts it); and
+// the bytes the server sent for the visit, the service worker's fetches included once it
+// has taken over (or, for a page without one, a second after the look). Undefined where the
+// look never comes within a minute, the last look left in the folder for temporary files.
+async function visit(page, context, settled) {
     const tab = await context.newPage();
     await tab.setViewport(Viewport);
+    await tab.evaluateOnNewDocument(recordLongTasks);
+    const sentBefore = page.sent();
     const start = performance.now();
     await tab.goto(page.served.address, { waitUntil: 'domcontentloaded' });
-    let time;
+    let live;
     for (;;) {
         const shot = await canvasShot(tab);
         if (shot === settled) {
-            time = performance.now() - start;
+            live = performance.now() - start;
             break;
         }
         if (performance.now() - start > 60000) {
             const file = join(tmpdir(), `webload-${page.name.replaceAll(' ', '-')}.png`);
             await writeFile(file, Buffer.from(shot, 'base64'));
             console.log(`${page.name}: not painted within a minute; its last look is ${file}`);
-            break;
+            await tab.close();
+            return undefined;
         }
     }
-    await context.close();
-    return time;
+    const { paint, blocking } = await tab.evaluate((live) => {
+        const paint = performance.getEntriesByName('first-contentful-paint')[0]?.startTime;
+        const blocking = window.longTasks
+            .filter((task) => task.startTime >= paint && task.startTime < live)
+            .reduce((total, task) => total + Math.max(0, task.duration - 50), 0);
+        return { paint, blocking };
+    }, live);
+    await tab.waitForFunction(async () => {
+        const registration = await navigator.serviceWorker?.getRegistration();
+        return registration ? registration.active?.state === 'activated' : performance.now() > 1000;
+    }, { timeout: 60000, polling: 100 });
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    await tab.close();
+    return { paint, live, blocking, bytes: page.sent() - sentBefore };
 }
 
 function median(values) {
@@ -130,7 +166,7 @@ process.env.CODE_PELMAR_CHROMIUM ??= '/usr/bin/chromium';
 const pages = [];
 for (const argument of pageArguments) {
     const at = argument.indexOf('=');
-    const page = { name: argument.slice(0, at), site: argument.slice(at + 1), times: [] };
+    const page = { name: argument.slice(0, at), site: argument.slice(at + 1), visits: { first: [], repeat: [] } };
     Object.assign(page, await startFiles(page.site));
     await compressedCopies(page.name, page.site, page.files);
     page.gzip = await transferred(page.site, page.files, '.gz');
@@ -143,16 +179,23 @@ const session = await startBrowser();
 try {
     for (const page of pages) {
         page.served = await serveFolder(page.site);
+        page.sent = watchSent(page.served);
         console.log(`${page.name}: settling (${elapsed()})`);
         page.settled = await settledLook(session, page.name, page.served.address);
     }
+    // Each run, page after page: a first visit in a fresh browser context with nothing
+    // cached, then a repeat visit in a new tab of the same context.
     for (let run = 1; run <= runs; ++run) {
         const line = [];
         for (const page of pages.filter((started) => started.settled)) {
-            const time = await timeToPaint(session, page, page.settled);
-            if (time !== undefined)
-                page.times.push(time);
-            line.push(`${page.name} ${time?.toFixed(0) ?? '-'} ms`);
+            const context = await session.browser.createBrowserContext();
+            for (const kind of ['first', 'repeat']) {
+                const figures = await visit(page, context, page.settled);
+                if (figures)
+                    page.visits[kind].push(figures);
+                line.push(`${page.name} ${kind} ${figures?.live.toFixed(0) ?? '-'} ms`);
+            }
+            await context.close();
         }
         console.log(`run ${run} of ${runs} (${elapsed()}): ${line.join(', ')}`);
     }
@@ -163,15 +206,26 @@ try {
 }
 
 const yardstick = pages[pages.length > 1 ? 1 : 0];
-console.log(`\nmedian of the runs that painted, of ${runs}; time against ${yardstick.name}\n`);
-console.log('| page | gzip -9 MiB | brotli -q 11 MiB | .wasm unpacked MiB | navigation to painted, ms | against |');
+const liveTimes = (page, kind) => page.visits[kind].map((figures) => figures.live);
+console.log(`\nmedian of the runs that painted, of ${runs}; time against ${yardstick.name}'s first visit\n`);
+console.log('| page | gzip -9 MiB | brotli -q 11 MiB | .wasm unpacked MiB | first visit: navigation to painted, ms | against |');
 console.log('|---|---:|---:|---:|---:|---:|');
 for (const page of pages) {
-    const time = median(page.times);
-    const against = time / median(yardstick.times);
+    const time = median(liveTimes(page, 'first'));
+    const against = time / median(liveTimes(yardstick, 'first'));
     console.log(`| ${page.name} | ${mib(page.gzip)} | ${mib(page.brotli)} | ${mib(page.unpacked)} `
-                + `| ${page.settled ? `${time?.toFixed(0)} (${page.times.length} runs)` : 'did not start'} `
+                + `| ${page.settled ? `${time?.toFixed(0)} (${page.visits.first.length} runs)` : 'did not start'} `
                 + `| ${Number.isFinite(against) ? `${against.toFixed(2)}x` : '-'} |`);
 }
-console.log(`\nthe files counted: the page, qtloader.js, the program's .js and .wasm `
+console.log(`\nthe files counted: the page, its scripts, qtloader.js, the program's .js and .wasm `
             + `(${pages.map((page) => `${page.name} ${kib(page.gzip)} / ${kib(page.brotli)} KiB`).join(', ')})`);
+
+console.log('\n| page | visit | first paint, ms | window painted, ms | total blocking time, ms | bytes sent |');
+console.log('|---|---|---:|---:|---:|---:|');
+for (const page of pages.filter((started) => started.settled)) {
+    for (const kind of ['first', 'repeat']) {
+        const of = (key) => median(page.visits[kind].map((figures) => figures[key]));
+        console.log(`| ${page.name} | ${kind} | ${of('paint')?.toFixed(0)} | ${of('live')?.toFixed(0)} `
+                    + `| ${of('blocking')?.toFixed(0)} | ${of('bytes')?.toLocaleString('en')} |`);
+    }
+}

@@ -5,10 +5,15 @@
 // Where the folder holds a file's compressed copies beside it (X.br, X.gz), it serves the
 // one the request accepts, brotli before gzip, as a host that serves pre-compressed files
 // does: with the original's type, its Content-Encoding and Vary: Accept-Encoding.
+// Each answer carries an ETag (a hash of the bytes sent) and a Last-Modified, and a request
+// that names them (If-None-Match, else If-Modified-Since) gets a bodiless 304 when they still
+// hold. Every file is sent with Cache-Control: no-cache: no name in the folder carries its
+// content, so the browser asks before it reuses a copy, and one revalidation costs a 304.
 //
 //     node harness/webserver.mjs FOLDER [PORT]    prints the address, serves until stopped
 import { createServer } from 'node:http';
-import { readFile } from 'node:fs/promises';
+import { createHash } from 'node:crypto';
+import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
@@ -44,17 +49,31 @@ function acceptedEncodings(header) {
     return encodings.filter(({ name }) => allows(name));
 }
 
-// The file's body and its encoding: the first compressed copy the request accepts that the
-// folder holds, else the file itself. Rejects where the file is missing.
+// The file's body, its encoding and when it was last changed: the first compressed copy the
+// request accepts that the folder holds, else the file itself. Rejects where the file is
+// missing.
 async function chosenBody(file, acceptEncoding) {
     for (const { name, suffix } of acceptedEncodings(acceptEncoding)) {
         try {
-            return { body: await readFile(file + suffix), encoding: name };
+            const [body, { mtime }] = await Promise.all([readFile(file + suffix), stat(file + suffix)]);
+            return { body, encoding: name, modified: mtime };
         } catch {
             // No such copy: the next one, or the file itself.
         }
     }
-    return { body: await readFile(file), encoding: undefined };
+    const [body, { mtime }] = await Promise.all([readFile(file), stat(file)]);
+    return { body, encoding: undefined, modified: mtime };
+}
+
+// Whether the request's validators still match what would be sent. If-None-Match is asked
+// first and alone, as HTTP has it; If-Modified-Since is to the second.
+function stillFresh(headers, tag, modified) {
+    const tags = headers['if-none-match'];
+    if (tags !== undefined)
+        return tags.trim() === '*'
+            || tags.split(',').some((each) => each.trim().replace(/^W\//, '') === tag);
+    const since = Date.parse(headers['if-modified-since'] ?? '');
+    return !Number.isNaN(since) && Math.floor(modified.getTime() / 1000) * 1000 <= since;
 }
 
 // Serves the folder; resolves with the server and its address once it listens.
@@ -77,11 +96,22 @@ export function serveFolder(folder, port = 0) {
             return;
         }
         try {
-            const { body, encoding } = await chosenBody(file, request.headers['accept-encoding']);
+            const { body, encoding, modified } = await chosenBody(file, request.headers['accept-encoding']);
+            const tag = `"${createHash('sha256').update(body).digest('base64url').slice(0, 22)}"`;
+            const validators = {
+                'ETag': tag,
+                'Last-Modified': modified.toUTCString(),
+                'Cache-Control': 'no-cache',
+                'Vary': 'Accept-Encoding',
+            };
+            if (stillFresh(request.headers, tag, modified)) {
+                response.writeHead(304, validators).end();
+                return;
+            }
             response.writeHead(200, {
                 'Content-Type': types[extname(file)] ?? 'application/octet-stream',
                 'Content-Length': body.length,
-                'Vary': 'Accept-Encoding',
+                ...validators,
                 ...(encoding ? { 'Content-Encoding': encoding } : {}),
             });
             response.end(request.method === 'HEAD' ? undefined : body);

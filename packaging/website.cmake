@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Lays out a page's site, a folder that any static web server serves as it is, made by the
 # custom target given: the page (index.html and page.js, filled in with the program's name,
-# the version, the page's ground colour, the board's size and the game's ended event), Qt's
+# the version, the page's ground colour, the board's size and the game's ended event, and
+# loading.js with the program's size, which the page counts the download against), Qt's
 # loader, the Qt program's .js and .wasm, the tab's icons, the further files FILES names as
 # source and place pairs, after DEPENDS, and with WORKER last the service worker that keeps
 # every file. Beside each text and the program lie their compressed copies, for a host that
@@ -38,7 +39,7 @@ function(web_site siteTarget)
     set(copySources)
     set(sitePaths)
     set(folders)
-    set(keptFiles index.html page.js manifest.webmanifest)
+    set(keptFiles index.html page.js loading.js manifest.webmanifest)
     while(copies)
         list(POP_FRONT copies source place)
         list(APPEND keptFiles ${place})
@@ -52,6 +53,15 @@ function(web_site siteTarget)
         endif()
     endwhile()
     list(REMOVE_DUPLICATES folders)
+
+    add_custom_command(OUTPUT ${site}/loading.js
+        COMMAND ${CMAKE_COMMAND} -DPROGRAM=${programFolder}/${SITE_PROGRAM}.wasm
+                "-DAUTHOR=${CODE_PELMAR_AUTHOR}" -DTEMPLATE=${pageFolder}/loading.js.in
+                -DTARGET=${site}/loading.js -P ${PROJECT_SOURCE_DIR}/packaging/programsize.cmake
+        DEPENDS ${SITE_PROGRAM} ${pageFolder}/loading.js.in
+                ${PROJECT_SOURCE_DIR}/packaging/programsize.cmake
+        VERBATIM)
+    list(APPEND sitePaths ${site}/loading.js)
 
     add_custom_command(OUTPUT ${sitePaths}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${folders}

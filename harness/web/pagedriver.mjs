@@ -4,7 +4,8 @@
 // the screen's pixels and with the mouse. Pictures and screenshots are decoded by the browser
 // itself, in a tab of their own.
 import puppeteer from 'puppeteer-core';
-import { mkdir, writeFile } from 'node:fs/promises';
+import { mkdir, readFile, writeFile } from 'node:fs/promises';
+import { createRequire } from 'node:module';
 import { join } from 'node:path';
 
 import { serveFolder } from '../webserver.mjs';
@@ -73,8 +74,8 @@ export async function startBrowser({ engine = Engine, withoutWebGL = false,
 }
 
 // A tab on the page in the viewport given (the desktop's by default) at the device pixel
-// ratio given, recording every error its console reports and every address the game hands
-// to window.open, before the address is opened. A phone's viewport has touch.
+// ratio given, recording every error its console reports, every text its note shows
+// (notesSeen) and every address the game hands to window.open, before the address is opened. A phone's viewport has touch.
 export async function openGame(session, ratio, viewport = Viewport, { phone = false } = {}) {
     const page = await session.browser.newPage();
     const errors = [];
@@ -89,6 +90,18 @@ export async function openGame(session, ratio, viewport = Viewport, { phone = fa
             errors.push(`${response.status()}: ${response.url()}`);
     });
     await page.evaluateOnNewDocument(() => {
+        // Every text the page's note shows, as it shows it, with the download's percentage,
+        // watched from before the page's first element.
+        window.notesSeen = [];
+        new MutationObserver(() => {
+            const message = document.getElementById('message');
+            if (!message)
+                return;
+            const text = [message.innerHTML.replace(/\s+/g, ' ').trim(),
+                          document.getElementById('percent')?.textContent ?? ''].filter(Boolean).join(' ');
+            if (window.notesSeen.at(-1) !== text)
+                window.notesSeen.push(text);
+        }).observe(document, { childList: true, subtree: true, characterData: true });
         window.openedAddresses = [];
         const open = window.open.bind(window);
         window.open = (address, ...rest) => {
@@ -133,6 +146,17 @@ export async function saveLook(game, folder, name) {
     const place = game.phone ? `-${game.viewport.width}x${game.viewport.height}` : '';
     await writeFile(join(folder, `${game.session.engine}-${name}${place}@${game.scale}x.png`),
                     await game.page.screenshot());
+}
+
+// What axe-core, the accessibility checker pinned beside this file, finds wrong with the page
+// as it stands, of serious or critical impact: a line for each rule and the elements it names.
+export async function accessibilityFaults(game) {
+    const checker = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+    await game.page.evaluate(checker);
+    return game.page.evaluate(async () => (await window.axe.run(document)).violations
+        .filter((violation) => ['serious', 'critical'].includes(violation.impact))
+        .map((violation) => `${violation.id} (${violation.impact}): `
+             + violation.nodes.map((node) => node.target.join(' ')).join(', ')));
 }
 
 // The device pixel of the last look at (x, y).

@@ -11,8 +11,8 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-    Engine, WindowGreen, click, distanceFromPicture, look, openGame, pixel, saveLook,
-    stage, startBrowser, tap, waitForWindow, waitUntil, windowPixels, wordsOfLine,
+    Engine, WindowGreen, accessibilityFaults, click, distanceFromPicture, look, openGame, pixel,
+    saveLook, stage, startBrowser, tap, waitForWindow, waitUntil, windowPixels, wordsOfLine,
 } from '../../../harness/web/pagedriver.mjs';
 import {
     About, Board, Menu, Result, assertNoScrolling, closeTab, nextTab, openedAddresses, pageState, solve,
@@ -49,6 +49,34 @@ for (const scale of [1, 2]) {
             await assertNoScrolling(game);
             await saveLook(game, shots, 'menu');
         });
+
+        test('while it loaded, the note told each stage in order, in Czech and English', async () => {
+            const seen = await game.page.evaluate(() => window.notesSeen);
+            const stages = [/^<span lang="cs">Stahuje se hra…<\/span> \/ Downloading the game…/,
+                            /^<span lang="cs">Hra se překládá…<\/span> \/ Compiling the game…$/,
+                            /^<span lang="cs">Hra se spouští…<\/span> \/ Starting the game…$/];
+            const reached = stages.map((text) => seen.findIndex((note) => text.test(note)));
+            assert.ok(reached.every((at, i) => at >= 0 && (i === 0 || at > reached[i - 1])),
+                      `the notes seen: ${JSON.stringify(seen)}`);
+            const percentages = seen.map((note) => note.match(/Downloading the game… (\d+) %$/)?.[1])
+                .filter(Boolean).map(Number);
+            assert.ok(percentages.length > 0 && percentages.every((value, i) => value <= 100
+                      && (i === 0 || value >= percentages[i - 1])), `the percentages: ${percentages}`);
+        });
+
+        if (scale === 1) {
+            test('a screen reader finds the game named, its notes live, and nothing axe-core calls serious', async () => {
+                assert.deepEqual(await accessibilityFaults(game), []);
+                assert.deepEqual(await game.page.evaluate(() => ({
+                    language: document.documentElement.lang,
+                    canvas: [document.querySelector('canvas').getAttribute('role'),
+                             /code-breaking game.*mouse/s.test(document.querySelector('canvas').ariaLabel)],
+                    note: document.getElementById('message').getAttribute('role'),
+                    textInputs: [...document.querySelectorAll('input')].filter((input) =>
+                        input.getAttribute('aria-hidden') !== 'true' || input.tabIndex !== -1).length,
+                })), { language: 'en', canvas: ['application', true], note: 'status', textInputs: 0 });
+            });
+        }
 
         test('the right button opens no browser menu over the game', async () => {
             const prevented = await game.page.evaluate(() => {

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Pelmar Studio
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Code Pelmar: the compressed copies of the page's files, as the site server hands them out
-// by the request's Accept-Encoding, and as the build lays them beside the files.
+// by the request's Accept-Encoding, and as the build lays them beside the files; the
+// validators it sends and the 304s it answers them with.
 import assert from 'node:assert/strict';
 import { request } from 'node:http';
 import { mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
@@ -13,9 +14,10 @@ import { after, before, describe, test } from 'node:test';
 import { serveFolder } from '../../../harness/webserver.mjs';
 
 // What the server answers: status, the headers that matter here and the body.
-function fetchRaw(address, path, acceptEncoding, method = 'GET') {
+function fetchRaw(address, path, acceptEncoding, method = 'GET', validators = {}) {
     return new Promise((resolve, reject) => {
-        const headers = acceptEncoding === undefined ? {} : { 'Accept-Encoding': acceptEncoding };
+        const headers = { ...(acceptEncoding === undefined ? {} : { 'Accept-Encoding': acceptEncoding }),
+                          ...validators };
         request(new URL(path, address), { method, headers }, (response) => {
             const chunks = [];
             response.on('data', (chunk) => chunks.push(chunk));
@@ -25,6 +27,9 @@ function fetchRaw(address, path, acceptEncoding, method = 'GET') {
                 encoding: response.headers['content-encoding'],
                 vary: response.headers.vary,
                 length: Number(response.headers['content-length']),
+                tag: response.headers.etag,
+                modified: response.headers['last-modified'],
+                cacheControl: response.headers['cache-control'],
                 body: Buffer.concat(chunks).toString(),
             }));
         }).on('error', reject).end();
@@ -85,6 +90,69 @@ describe('the server picks the copy the request accepts', () => {
     });
 });
 
+describe('the server answers a revalidation', () => {
+    let folder;
+    let served;
+    before(async () => {
+        folder = await mkdtemp(join(tmpdir(), 'codepelmar-validators-'));
+        await writeFile(join(folder, 'game.wasm'), 'whole');
+        await writeFile(join(folder, 'game.wasm.br'), 'brotli copy');
+        served = await serveFolder(folder);
+    });
+    after(async () => {
+        served?.server.close();
+        await rm(folder, { recursive: true, force: true });
+    });
+
+    test('each copy has its own tag, a date and no-cache', async () => {
+        const whole = await fetchRaw(served.address, 'game.wasm', 'identity');
+        const brotli = await fetchRaw(served.address, 'game.wasm', 'br');
+        for (const answer of [whole, brotli]) {
+            assert.match(answer.tag, /^"[A-Za-z0-9_-]{16,}"$/);
+            assert.ok(!Number.isNaN(Date.parse(answer.modified)), answer.modified);
+            assert.equal(answer.cacheControl, 'no-cache');
+        }
+        assert.notEqual(whole.tag, brotli.tag);
+        assert.equal((await fetchRaw(served.address, 'game.wasm', 'br')).tag, brotli.tag);
+    });
+
+    // [what the request sends, given the brotli copy's tag and date, the status answered]
+    const cases = [
+        ['its tag', ({ tag }) => ({ 'If-None-Match': tag }), 304],
+        ['its tag, weak, among others', ({ tag }) => ({ 'If-None-Match': `"other", W/${tag}` }), 304],
+        ['any tag', () => ({ 'If-None-Match': '*' }), 304],
+        ['another tag', () => ({ 'If-None-Match': '"other"' }), 200],
+        ['its date', ({ modified }) => ({ 'If-Modified-Since': modified }), 304],
+        ['a later date', () => ({ 'If-Modified-Since': new Date(Date.now() + 3600e3).toUTCString() }), 304],
+        ['an earlier date', ({ modified }) => ({ 'If-Modified-Since': new Date(Date.parse(modified) - 1000).toUTCString() }), 200],
+        ['no date', () => ({ 'If-Modified-Since': 'never' }), 200],
+        ['another tag and its date: the tag decides', ({ modified }) =>
+            ({ 'If-None-Match': '"other"', 'If-Modified-Since': modified }), 200],
+        ['the uncompressed file\'s tag', ({ wholeTag }) => ({ 'If-None-Match': wholeTag }), 200],
+    ];
+    for (const [name, validators, status] of cases) {
+        test(`the brotli copy asked for with ${name}: ${status}`, async () => {
+            const first = await fetchRaw(served.address, 'game.wasm', 'br');
+            const wholeTag = (await fetchRaw(served.address, 'game.wasm', 'identity')).tag;
+            const answer = await fetchRaw(served.address, 'game.wasm', 'br', 'GET',
+                                          validators({ ...first, wholeTag }));
+            assert.equal(answer.status, status);
+            assert.equal(answer.tag, first.tag);
+            assert.equal(answer.cacheControl, 'no-cache');
+            assert.equal(answer.body, status === 304 ? '' : 'brotli copy');
+        });
+    }
+
+    test('a changed file is sent again', async () => {
+        const first = await fetchRaw(served.address, 'game.wasm', 'identity');
+        await writeFile(join(folder, 'game.wasm'), 'changed');
+        const answer = await fetchRaw(served.address, 'game.wasm', 'identity', 'GET',
+                                      { 'If-None-Match': first.tag });
+        assert.equal(answer.status, 200);
+        assert.equal(answer.body, 'changed');
+    });
+});
+
 describe('the built page holds its copies', () => {
     const site = process.env.CODE_PELMAR_SITE;
     let files;
@@ -117,6 +185,23 @@ describe('the built page holds its copies', () => {
             const header = (await readFile(join(site, copy))).subarray(0, 10);
             assert.equal(header[3] & 0x08, 0, `${copy} carries a name`);
             assert.equal(header.readUInt32LE(4), 0, `${copy} carries a time`);
+        }
+    });
+
+    test('every file of the page answers its revalidation with a 304', async () => {
+        const served = await serveFolder(site);
+        try {
+            for (const file of files.filter((name) => !/\.(br|gz)$/.test(name))) {
+                const path = file.split('/').map(encodeURIComponent).join('/');
+                const first = await fetchRaw(served.address, path, 'gzip, deflate, br');
+                assert.equal(first.status, 200, file);
+                for (const validators of [{ 'If-None-Match': first.tag }, { 'If-Modified-Since': first.modified }]) {
+                    const again = await fetchRaw(served.address, path, 'gzip, deflate, br', 'GET', validators);
+                    assert.equal(again.status, 304, `${file} with ${Object.keys(validators)}`);
+                }
+            }
+        } finally {
+            served.server.close();
         }
     });
 
