@@ -64,6 +64,28 @@ void BorderlessWindow::setVisible(bool visible)
     QWidget::setVisible(visible);
 }
 
+bool BorderlessWindow::event(QEvent *event)
+{
+    // Each drawing of the window starts with an update request.
+    if (event->type() == QEvent::UpdateRequest)
+        redrawAfterDensityChange();
+    return QWidget::event(event);
+}
+
+// Where the screen changes its density under the window, as the browser's page does when it
+// scales the game to a new viewport, Qt 6.4 starts the window's backing store afresh, blank,
+// and tells no widget. A window marked for drawing as a whole would still leave its opaque
+// children out, since Qt takes their pixels for still there; so every control is marked.
+void BorderlessWindow::redrawAfterDensityChange()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == m_drawnRatio)
+        return;
+    m_drawnRatio = ratio;
+    for (QWidget *control : findChildren<QWidget *>())
+        control->update();
+}
+
 void BorderlessWindow::closeEvent(QCloseEvent *event)
 {
     event->ignore();
