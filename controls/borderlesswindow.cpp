@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -62,14 +63,24 @@ void BorderlessWindow::setVisible(bool visible)
             move(centredWithin(screen()->availableGeometry(), size()));
     }
     QWidget::setVisible(visible);
+    if (visible && windowHandle())
+        windowHandle()->installEventFilter(this);
 }
 
+// Qt draws the window on an update request, and on an exposure, which in the browser
+// follows every change of the page's size or density.
 bool BorderlessWindow::event(QEvent *event)
 {
-    // Each drawing of the window starts with an update request.
     if (event->type() == QEvent::UpdateRequest)
         redrawAfterDensityChange();
     return QWidget::event(event);
+}
+
+bool BorderlessWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose)
+        redrawAfterDensityChange();
+    return QWidget::eventFilter(watched, event);
 }
 
 // Where the screen changes its density under the window, as the browser's page does when it
