@@ -56,12 +56,14 @@ function expectedBox(row, window) {
     };
 }
 
-// Looks until the window is on screen where expectedBox says, to the 3 device pixels that
-// its resampled edges may blur, and returns it as click() and tap() take it: its corner in
+// Looks until the window is on screen where expectedBox says, to the 4 device pixels that
+// its resampled edges may blur (on a phone turned across, at a ratio of 2.45, the board's
+// right edge shows 3 more columns of its ground, as browser.md records for 844 x 390),
+// and returns it as click() and tap() take it: its corner in
 // CSS pixels and its scale.
 async function waitForPlaced(game, row, window, name, limitMs = 60000) {
     const box = expectedBox(row, window);
-    const near = (a, b) => Math.abs(a - b) <= 3;
+    const near = (a, b) => Math.abs(a - b) <= 4;
     const end = Date.now() + limitMs;
     let shown = null;
     while (Date.now() < end) {
