@@ -269,15 +269,16 @@ describe(`${Engine}: turning and resizing in the middle of a game`, () => {
                 await place(9, 0, 2);
                 await place(10, 1, 2);
                 await press(game, from, board, Board.arrowDown);
-                // Looked at until the second row's verdicts are drawn.
-                const end = Date.now() + 10000;
+                // Looked at until it is drawn scrolled a row down: the second row at the top,
+                // judged, the third below it.
+                const expected = 'Bottle5,Bottle6,Bottle7,Bottle8,Bottle9,Bottle10';
+                const end = Date.now() + 20000;
                 let shown;
                 do
                     shown = await readBoard(game, board);
-                while (shown.mugs.includes('BlankMug') && Date.now() < end);
-                // Scrolled a row down: the second row at the top, judged, the third below it.
-                assert.equal(shown.holes.slice(0, 6).join(), 'Bottle5,Bottle6,Bottle7,Bottle8,Bottle9,Bottle10',
-                             `the board shows ${shown.holes}`);
+                while ((shown.holes.slice(0, 6).join() !== expected || shown.mugs.includes('BlankMug'))
+                       && Date.now() < end);
+                assert.equal(shown.holes.slice(0, 6).join(), expected, `the board shows ${shown.holes}`);
                 assert.ok(!shown.mugs.includes('BlankMug'), `the second row's mugs are ${shown.mugs}`);
                 await keepLook(game, from, 'board-midgame');
                 stage(`${Engine} ${turn.name}: to ${named(to)}, the board showing ${shown.holes.join(' ')}`);
