@@ -108,10 +108,11 @@ const Designed = {
             ...visibleHoles.map(([column, row]) => mugPicture('BlankMug', column, row))],
 };
 
-const PictureSizes = { EmptyHole: [40, 40], BlankMug: [55, 57], RightMug: [55, 57], WrongMug: [55, 57],
-    ElsewhereMug: [55, 57], PlayButton: [160, 40], ExitButton: [160, 40], HelpButton: [160, 40],
-    OkButton: [106, 67], MainMenuButton: [160, 40], NewGameButton: [160, 40], ArrowUp: [40, 40],
-    ArrowDown: [40, 40], ...Object.fromEntries(Array.from({ length: 10 }, (_, k) => [`Bottle${k + 1}`, [88, 88]])) };
+// The widths of the pictures' 1x files.
+const PictureWidths = { EmptyHole: 40, BlankMug: 55, RightMug: 55, WrongMug: 55, ElsewhereMug: 55,
+    PlayButton: 160, ExitButton: 160, HelpButton: 160, OkButton: 106, MainMenuButton: 160,
+    NewGameButton: 160, ArrowUp: 40, ArrowDown: 40,
+    ...Object.fromEntries(Array.from({ length: 10 }, (_, k) => [`Bottle${k + 1}`, 88])) };
 
 // How far the last look is from a picture of the design where the window shows it: the
 // file Qt draws at its density, resized to the device pixels it takes on the screen.
@@ -119,8 +120,7 @@ async function distanceFromDesign(game, placed, item) {
     const { density } = placed.box;
     const set = Math.max(1, density) > 1 ? 2 : 1;
     const file = `${item.name}${set === 2 ? '@2x' : ''}.png`;
-    const [fileWidth] = PictureSizes[item.name];
-    const zoom = item.width * density / (fileWidth * set);
+    const zoom = item.width * density / (PictureWidths[item.name] * set);
     const at = { x: Math.round(placed.box.x + item.x * density), y: Math.round(placed.box.y + item.y * density) };
     const part = item.part ?? { x: 0, y: 0, width: item.width, height: item.height };
     const region = { x: Math.round(part.x * density), y: Math.round(part.y * density),
