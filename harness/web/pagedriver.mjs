@@ -75,8 +75,10 @@ export async function startBrowser({ engine = Engine, withoutWebGL = false,
 
 // A tab on the page in the viewport given (the desktop's by default) at the device pixel
 // ratio given, recording every error its console reports, every text its note shows
-// (notesSeen) and every address the game hands to window.open, before the address is opened. A phone's viewport has touch.
-export async function openGame(session, ratio, viewport = Viewport, { phone = false } = {}) {
+// (notesSeen) and every address the game hands to window.open, before the address is opened.
+// In Chromium the viewport has touch unless `touch` says otherwise; a phone's viewport is a
+// mobile one.
+export async function openGame(session, ratio, viewport = Viewport, { phone = false, touch = true } = {}) {
     const page = await session.browser.newPage();
     const errors = [];
     page.on('console', (message) => {
@@ -109,7 +111,7 @@ export async function openGame(session, ratio, viewport = Viewport, { phone = fa
             return String(address).startsWith('mailto:') ? null : open(address, ...rest);
         };
     });
-    const game = { page, errors, scale: ratio, session, viewport, phone, gameScale: null };
+    const game = { page, errors, scale: ratio, session, viewport, phone, touch, gameScale: null };
     await setViewport(game, viewport);
     await page.goto(session.siteAddress, { waitUntil: 'load' });
     // The page's ground, which the canvas shows where no window is, as the page sets it.
@@ -123,7 +125,7 @@ export async function setViewport(game, viewport) {
     game.viewport = viewport;
     game.gameScale = null;
     // Firefox's WebDriver BiDi emulates no touch screen.
-    const touch = game.session.engine === 'chromium' ? { hasTouch: true } : {};
+    const touch = game.session.engine === 'chromium' ? { hasTouch: game.touch } : {};
     await game.page.setViewport({ ...viewport, deviceScaleFactor: game.scale, ...touch,
                                   ...(game.phone ? { isMobile: true } : {}) });
 }
