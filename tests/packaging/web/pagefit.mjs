@@ -89,11 +89,11 @@ function holePicture(name, column, row, scrolled = 0) {
     const [x, y] = holeTopLeft(column, row, scrolled);
     return picture(name, x, y, 88, 88, holePart);
 }
-// A mug stands 16 px left of its hole and 40 px down; the viewport cuts the lowest 2 px of
-// the fifth row's.
+// A mug stands beside its hole; the viewport cuts the lowest 2 px of the fifth row's.
 function mugPicture(name, column, row, scrolled = 0) {
     const [x, y] = holeTopLeft(column, row, scrolled);
-    return picture(name, x - 16, y + 40, 55, 57, { x: 0, y: 0, width: 55, height: 54 });
+    const [right, down] = Board.mugFromHole;
+    return picture(name, x + right, y + down, 55, 57, { x: 0, y: 0, width: 55, height: 54 });
 }
 const visibleHoles = Array.from({ length: 20 }, (_, i) => [i % 4, Math.floor(i / 4)]);
 
@@ -213,7 +213,7 @@ describe(`${Engine}: every window whole, centred and drawn at every viewport`, (
                 await keepLook(game, row, 'board-placed');
                 await press(game, row, board, Board.mainMenu);
                 menu = await waitForPlaced(game, row, Menu, 'the menu');
-                await press(game, row, menu, Menu.credit);
+                await press(game, row, menu, Menu.creditLine);
                 const about = await waitForPlaced(game, row, About, 'About');
                 worst.about = await assertDrawnAsDesigned(game, about, Designed.about, 'About');
                 await keepLook(game, row, 'about');
@@ -293,7 +293,7 @@ describe(`${Engine}: turning and resizing in the middle of a game`, () => {
                 await turnTo(from);
                 const backMenu = await waitForPlaced(game, from, Menu, 'the turned menu');
                 await assertDrawnAsDesigned(game, backMenu, Designed.menu, 'the turned menu');
-                await press(game, from, backMenu, Menu.credit);
+                await press(game, from, backMenu, Menu.creditLine);
                 await waitForPlaced(game, from, About, 'About');
                 await turnTo(to);
                 const about = await waitForPlaced(game, to, About, 'the turned About');
