@@ -8,8 +8,9 @@
 // the first paint, the window painted, the total blocking time between the two and the
 // bytes the server sent, the service worker's included; and, for a page with a service
 // worker, an offline start after those two: the server stopped, the worker serving what it
-// kept. The pages take turns in one browser, each run in a fresh browser context. "Painted" is the same for every page: the
-// first screenshot of the canvas that equals the page's settled one.
+// kept. The pages take turns in one browser, each run in a fresh browser context.
+// "Painted" is the same for every page: the first screenshot of the canvas that equals the
+// page's settled one.
 // Prints figures; never fails on them.
 //
 //     node bench/webload.mjs RUNS NAME=SITE [NAME=SITE ...]
