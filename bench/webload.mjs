@@ -6,9 +6,11 @@
 // with brotli, and the .wasm's unpacked size; and, for a first visit with nothing cached and
 // a repeat visit in a new tab after it, the medians of the runs in headless Chromium of:
 // the first paint, the window painted, the total blocking time between the two and the
-// bytes the server sent, the service worker's included. The pages take turns in one
-// browser, each run in a fresh browser context. "Painted" is the same for every page: the
-// first screenshot of the canvas that equals the page's settled one.
+// bytes the server sent, the service worker's included; and, for a page with a service
+// worker, an offline start after those two: the server stopped, the worker serving what it
+// kept. The pages take turns in one browser, each run in a fresh browser context.
+// "Painted" is the same for every page: the first screenshot of the canvas that equals the
+// page's settled one.
 // Prints figures; never fails on them.
 //
 //     node bench/webload.mjs RUNS NAME=SITE [NAME=SITE ...]
@@ -93,11 +95,22 @@ async function settledLook(session, name, address) {
     return shot;
 }
 
-// The bytes the site's server has sent so far, headers and all, on every connection.
-function watchSent(served) {
-    const sockets = new Set();
-    served.server.on('connection', (socket) => sockets.add(socket));
-    return () => [...sockets].reduce((total, socket) => total + socket.bytesWritten, 0);
+// Serves the page's site, on the port it had before if it had one, and counts the bytes that
+// server sends in page.sent(), headers and all, on every connection, with those of the
+// page's earlier servers.
+async function startServing(page) {
+    const port = page.served ? new URL(page.served.address).port : 0;
+    page.served = await serveFolder(page.site, Number(port));
+    page.sockets ??= new Set();
+    page.served.server.on('connection', (socket) => page.sockets.add(socket));
+    page.sent ??= () => [...page.sockets].reduce((total, socket) => total + socket.bytesWritten, 0);
+}
+
+// The network gone: the server stopped, its connections cut.
+async function stopServing(page) {
+    const closed = new Promise((resolve) => page.served.server.close(resolve));
+    page.served.server.closeAllConnections();
+    await closed;
 }
 
 // Before the page's own script: every long task of the main thread, kept for blockingTime.
@@ -166,8 +179,11 @@ process.env.CODE_PELMAR_CHROMIUM ??= '/usr/bin/chromium';
 const pages = [];
 for (const argument of pageArguments) {
     const at = argument.indexOf('=');
-    const page = { name: argument.slice(0, at), site: argument.slice(at + 1), visits: { first: [], repeat: [] } };
+    const page = { name: argument.slice(0, at), site: argument.slice(at + 1) };
     Object.assign(page, await startFiles(page.site));
+    page.kinds = existsSync(join(page.site, 'serviceworker.js'))
+        ? ['first', 'repeat', 'offline'] : ['first', 'repeat'];
+    page.visits = Object.fromEntries(page.kinds.map((kind) => [kind, []]));
     await compressedCopies(page.name, page.site, page.files);
     page.gzip = await transferred(page.site, page.files, '.gz');
     page.brotli = await transferred(page.site, page.files, '.br');
@@ -178,19 +194,23 @@ for (const argument of pageArguments) {
 const session = await startBrowser();
 try {
     for (const page of pages) {
-        page.served = await serveFolder(page.site);
-        page.sent = watchSent(page.served);
+        await startServing(page);
         console.log(`${page.name}: settling (${elapsed()})`);
         page.settled = await settledLook(session, page.name, page.served.address);
     }
     // Each run, page after page: a first visit in a fresh browser context with nothing
-    // cached, then a repeat visit in a new tab of the same context.
+    // cached, then a repeat visit in a new tab of the same context, and where the page has
+    // a worker, an offline start in a third tab with its server stopped.
     for (let run = 1; run <= runs; ++run) {
         const line = [];
         for (const page of pages.filter((started) => started.settled)) {
             const context = await session.browser.createBrowserContext();
-            for (const kind of ['first', 'repeat']) {
+            for (const kind of page.kinds) {
+                if (kind === 'offline')
+                    await stopServing(page);
                 const figures = await visit(page, context, page.settled);
+                if (kind === 'offline')
+                    await startServing(page);
                 if (figures)
                     page.visits[kind].push(figures);
                 line.push(`${page.name} ${kind} ${figures?.live.toFixed(0) ?? '-'} ms`);
@@ -223,7 +243,7 @@ console.log(`\nthe files counted: the page, its scripts, qtloader.js, the progra
 console.log('\n| page | visit | first paint, ms | window painted, ms | total blocking time, ms | bytes sent |');
 console.log('|---|---|---:|---:|---:|---:|');
 for (const page of pages.filter((started) => started.settled)) {
-    for (const kind of ['first', 'repeat']) {
+    for (const kind of page.kinds) {
         const of = (key) => median(page.visits[kind].map((figures) => figures[key]));
         console.log(`| ${page.name} | ${kind} | ${of('paint')?.toFixed(0)} | ${of('live')?.toFixed(0)} `
                     + `| ${of('blocking')?.toFixed(0)} | ${of('bytes')?.toLocaleString('en')} |`);
