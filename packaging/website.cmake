@@ -61,7 +61,6 @@ function(web_site siteTarget)
         DEPENDS ${SITE_PROGRAM} ${pageFolder}/loading.js.in
                 ${PROJECT_SOURCE_DIR}/packaging/programsize.cmake
         VERBATIM)
-    list(APPEND sitePaths ${site}/loading.js)
 
     add_custom_command(OUTPUT ${sitePaths}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${folders}
@@ -69,6 +68,7 @@ function(web_site siteTarget)
         DEPENDS ${SITE_PROGRAM} ${SITE_DEPENDS} ${copySources}
         COMMENT "Laying out the page in ${site}"
         VERBATIM)
+    list(APPEND sitePaths ${site}/loading.js)
 
     # The service worker comes last: its cache is named by the content of every file it keeps.
     set(workerPaths)
