@@ -76,7 +76,10 @@ export async function startBrowser({ engine = Engine, withoutWebGL = false,
 // A tab on the page in the viewport given (the desktop's by default) at the device pixel
 // ratio given, recording every error its console reports, every text its note shows
 // (notesSeen) and every address the game hands to window.open, before the address is opened. A phone's viewport has touch.
-export async function openGame(session, ratio, viewport = Viewport, { phone = false } = {}) {
+// With `holdProgram`, the program's .wasm is held back until game.releaseProgram(), so that
+// the page can be looked at before the game is live; the page then goes to the network, past
+// any service worker kept from an earlier tab.
+export async function openGame(session, ratio, viewport = Viewport, { phone = false, holdProgram = false } = {}) {
     const page = await session.browser.newPage();
     const errors = [];
     page.on('console', (message) => {
@@ -110,8 +113,24 @@ export async function openGame(session, ratio, viewport = Viewport, { phone = fa
         };
     });
     const game = { page, errors, scale: ratio, session, viewport, phone, gameScale: null };
+    if (holdProgram) {
+        let held = [];
+        await page.setBypassServiceWorker(true);
+        await page.setRequestInterception(true);
+        page.on('request', (request) => {
+            if (held && request.url().endsWith('.wasm'))
+                held.push(request);
+            else
+                request.continue();
+        });
+        game.releaseProgram = () => {
+            held.forEach((request) => request.continue());
+            held = null;
+        };
+    }
     await setViewport(game, viewport);
-    await page.goto(session.siteAddress, { waitUntil: 'load' });
+    // The held program's preload keeps the page from its load event.
+    await page.goto(session.siteAddress, { waitUntil: holdProgram ? 'domcontentloaded' : 'load' });
     // The page's ground, which the canvas shows where no window is, as the page sets it.
     game.ground = await page.evaluate(
         () => getComputedStyle(document.body).backgroundColor.match(/\d+/g).slice(0, 3).map(Number));
@@ -157,6 +176,31 @@ export async function accessibilityFaults(game) {
         .filter((violation) => ['serious', 'critical'].includes(violation.impact))
         .map((violation) => `${violation.id} (${violation.impact}): `
              + violation.nodes.map((node) => node.target.join(' ')).join(', ')));
+}
+
+// The last look, kept to be compared with a later one (distanceFromKeptLook).
+export async function keepLook(game) {
+    await game.session.decoder.evaluate(() => { window.keptShot = window.shot; });
+}
+
+// How far a rectangle of the last look, in CSS pixels, is from the same rectangle of the kept
+// one: the mean difference of a colour channel, 0 when they are equal.
+export async function distanceFromKeptLook(game, rect) {
+    const s = game.scale;
+    return game.session.decoder.evaluate((x0, y0, x1, y1) => {
+        const { width, data } = window.shot;
+        const kept = window.keptShot.data;
+        let sum = 0;
+        for (let y = y0; y < y1; ++y) {
+            for (let x = x0; x < x1; ++x) {
+                const i = (y * width + x) * 4;
+                for (let k = 0; k < 3; ++k)
+                    sum += Math.abs(data[i + k] - kept[i + k]);
+            }
+        }
+        return sum / ((x1 - x0) * (y1 - y0) * 3);
+    }, Math.round(rect.x * s), Math.round(rect.y * s), Math.round((rect.x + rect.width) * s),
+       Math.round((rect.y + rect.height) * s));
 }
 
 // The device pixel of the last look at (x, y).
