@@ -76,9 +76,8 @@ export async function startBrowser({ engine = Engine, withoutWebGL = false,
 // A tab on the page in the viewport given (the desktop's by default) at the device pixel
 // ratio given, recording every error its console reports, every text its note shows
 // (notesSeen) and every address the game hands to window.open, before the address is opened. A phone's viewport has touch.
-// With `holdProgram`, the program's .wasm is held back until game.releaseProgram(), so that
-// the page can be looked at before the game is live; the page then goes to the network, past
-// any service worker kept from an earlier tab.
+// With `holdProgram`, the program is held back until game.releaseProgram(), so that the page
+// can be looked at before the game is live.
 export async function openGame(session, ratio, viewport = Viewport, { phone = false, holdProgram = false } = {}) {
     const page = await session.browser.newPage();
     const errors = [];
@@ -87,7 +86,7 @@ export async function openGame(session, ratio, viewport = Viewport, { phone = fa
             errors.push(`console: ${message.text()}`);
     });
     page.on('pageerror', (error) => errors.push(`page: ${error.message}`));
-    page.on('requestfailed', (request) => errors.push(`request: ${request.url()}`));
+    page.on('requestfailed', (request) => errors.push(`request: ${request.url()} (${request.failure()?.errorText})`));
     page.on('response', (response) => {
         if (response.status() >= 400)
             errors.push(`${response.status()}: ${response.url()}`);
@@ -114,23 +113,17 @@ export async function openGame(session, ratio, viewport = Viewport, { phone = fa
     });
     const game = { page, errors, scale: ratio, session, viewport, phone, gameScale: null };
     if (holdProgram) {
-        let held = [];
-        await page.setBypassServiceWorker(true);
-        await page.setRequestInterception(true);
-        page.on('request', (request) => {
-            if (held && request.url().endsWith('.wasm'))
-                held.push(request);
-            else
-                request.continue();
+        // Qt's loader fetches the program with fetch(), which waits for the release.
+        await page.evaluateOnNewDocument(() => {
+            const released = new Promise((resolve) => { window.releaseProgram = resolve; });
+            const fetchNow = window.fetch.bind(window);
+            window.fetch = (resource, ...rest) => (String(resource?.url ?? resource).endsWith('.wasm')
+                ? released.then(() => fetchNow(resource, ...rest)) : fetchNow(resource, ...rest));
         });
-        game.releaseProgram = () => {
-            held.forEach((request) => request.continue());
-            held = null;
-        };
+        game.releaseProgram = () => page.evaluate(() => window.releaseProgram());
     }
     await setViewport(game, viewport);
-    // The held program's preload keeps the page from its load event.
-    await page.goto(session.siteAddress, { waitUntil: holdProgram ? 'domcontentloaded' : 'load' });
+    await page.goto(session.siteAddress, { waitUntil: 'load' });
     // The page's ground, which the canvas shows where no window is, as the page sets it.
     game.ground = await page.evaluate(
         () => getComputedStyle(document.body).backgroundColor.match(/\d+/g).slice(0, 3).map(Number));

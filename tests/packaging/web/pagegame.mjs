@@ -177,7 +177,7 @@ export async function menuPictureWhileLoading(game) {
     assert.deepEqual(await game.page.evaluate(() => [
         document.body.dataset.state, document.getElementById('note').classList.contains('pulse'),
     ]), ['loading', true]);
-    game.releaseProgram();
+    await game.releaseProgram();
     return picture;
 }
 
