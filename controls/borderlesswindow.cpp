@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -62,6 +63,38 @@ void BorderlessWindow::setVisible(bool visible)
             move(centredWithin(screen()->availableGeometry(), size()));
     }
     QWidget::setVisible(visible);
+    if (visible && windowHandle())
+        windowHandle()->installEventFilter(this);
+}
+
+// Qt draws the window on an update request, and on an exposure, which in the browser
+// follows every change of the page's size or density.
+bool BorderlessWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::UpdateRequest)
+        redrawAfterDensityChange();
+    return QWidget::event(event);
+}
+
+bool BorderlessWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose)
+        redrawAfterDensityChange();
+    return QWidget::eventFilter(watched, event);
+}
+
+// Where the screen changes its density under the window, as the browser's page does when it
+// scales the game to a new viewport, Qt 6.4 starts the window's backing store afresh, blank,
+// and tells no widget. A window marked for drawing as a whole would still leave its opaque
+// children out, since Qt takes their pixels for still there; so every control is marked.
+void BorderlessWindow::redrawAfterDensityChange()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == m_drawnRatio)
+        return;
+    m_drawnRatio = ratio;
+    for (QWidget *control : findChildren<QWidget *>())
+        control->update();
 }
 
 void BorderlessWindow::closeEvent(QCloseEvent *event)

@@ -27,9 +27,15 @@ signals:
     void closeRequested();
 
 protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void redrawAfterDensityChange();
+
     Placement m_placement;
     bool m_placed = false;
+    // The device pixel ratio the window was last drawn at.
+    qreal m_drawnRatio = 0;
 };

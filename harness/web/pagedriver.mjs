@@ -75,10 +75,12 @@ export async function startBrowser({ engine = Engine, withoutWebGL = false,
 
 // A tab on the page in the viewport given (the desktop's by default) at the device pixel
 // ratio given, recording every error its console reports, every text its note shows
-// (notesSeen) and every address the game hands to window.open, before the address is opened. A phone's viewport has touch.
-// With `holdProgram`, the program is held back until game.releaseProgram(), so that the page
-// can be looked at before the game is live.
-export async function openGame(session, ratio, viewport = Viewport, { phone = false, holdProgram = false } = {}) {
+// (notesSeen) and every address the game hands to window.open, before the address is opened.
+// In Chromium the viewport has touch unless `touch` says otherwise; a phone's viewport is a
+// mobile one. With `holdProgram`, the program is held back until game.releaseProgram(), so
+// that the page can be looked at before the game is live.
+export async function openGame(session, ratio, viewport = Viewport,
+                               { phone = false, touch = true, holdProgram = false } = {}) {
     const page = await session.browser.newPage();
     const errors = [];
     page.on('console', (message) => {
@@ -111,7 +113,7 @@ export async function openGame(session, ratio, viewport = Viewport, { phone = fa
             return String(address).startsWith('mailto:') ? null : open(address, ...rest);
         };
     });
-    const game = { page, errors, scale: ratio, session, viewport, phone, gameScale: null };
+    const game = { page, errors, scale: ratio, session, viewport, phone, touch, gameScale: null };
     if (holdProgram) {
         // Qt's loader fetches the program with fetch(), which waits for the release.
         await page.evaluateOnNewDocument(() => {
@@ -135,7 +137,7 @@ export async function setViewport(game, viewport) {
     game.viewport = viewport;
     game.gameScale = null;
     // Firefox's WebDriver BiDi emulates no touch screen.
-    const touch = game.session.engine === 'chromium' ? { hasTouch: true } : {};
+    const touch = game.session.engine === 'chromium' ? { hasTouch: game.touch } : {};
     await game.page.setViewport({ ...viewport, deviceScaleFactor: game.scale, ...touch,
                                   ...(game.phone ? { isMobile: true } : {}) });
 }
@@ -274,7 +276,8 @@ export async function shownWindow(game) {
              deviceWidth: box.width, deviceHeight: box.height };
 }
 
-// Looks until one window of the size given is on screen, centred as Qt centres it, and
+// Looks, once the game is live, until one window of the size given is on screen, centred as
+// Qt centres it, and
 // returns it with the scale it is drawn at. On the desktop that scale is 1, exactly; where the
 // game is fitted to a smaller viewport, the window is its size at one scale in both
 // directions, the same for every window until the viewport changes, whole inside the
@@ -285,6 +288,11 @@ export async function waitForWindow(game, width, height, limitMs = 30000) {
     const end = Date.now() + limitMs;
     let shown = null;
     while (Date.now() < end) {
+        // Until the game is live, the menu's picture stands where the menu will.
+        if (await game.page.evaluate(() => !!document.getElementById('menupicture'))) {
+            await new Promise((resolve) => setTimeout(resolve, 100));
+            continue;
+        }
         await look(game);
         shown = await shownWindow(game);
         if (shown && !game.phone) {

@@ -102,7 +102,7 @@ describe('chromium: one visit keeps the game', () => {
         }
     });
 
-    test('a new release on the server replaces the kept one on the next visit, whole', async () => {
+    test('a new release on the server is kept beside the game and takes over at the next start, whole', async () => {
         stage('chromium: a new release');
         const before = (await kept(game)).names[0];
         const worker = join(folder, 'serviceworker.js');
@@ -111,10 +111,23 @@ describe('chromium: one visit keeps the game', () => {
         await changeFile(worker, source.replace(before, release));
         const help = join(folder, 'Help/CodePelmarEnglish.txt');
         await changeFile(help, `${await readFile(help, 'utf8')}\nA new release.\n`);
+        // The game starts on the kept release; beside it, the new one is kept and waits, and
+        // the page is not loaded again under the game, which still reads the old release.
         await game.page.reload({ waitUntil: 'load' });
-        // The page keeps the new release, hands over to it and starts again on it before it
-        // loads the game. Only that second start runs the game: a screenshot taken across the
-        // page's own reload never answers.
+        await waitForWindow(game, Menu.width, Menu.height, 120000);
+        await game.page.evaluate(() => { window.notLoadedAgain = true; });
+        await game.page.waitForFunction(async () =>
+            (await navigator.serviceWorker.getRegistration())?.waiting?.state === 'installed',
+            { timeout: 120000, polling: 200 });
+        assert.deepEqual(await game.page.evaluate(async () => ({
+            notLoadedAgain: window.notLoadedAgain === true, state: document.body.dataset.state,
+            newText: (await (await fetch('Help/CodePelmarEnglish.txt')).text()).endsWith('A new release.\n'),
+        })), { notLoadedAgain: true, state: 'running', newText: false });
+        stage('chromium: the next start, on the new release');
+        await game.page.reload({ waitUntil: 'load' });
+        // The page hands over to the new release and starts again on it before it loads the
+        // game. Only that second start runs the game: a screenshot taken across the page's
+        // own reload never answers.
         await game.page.waitForFunction(async (release) =>
             document.body.dataset.state === 'running' && (await caches.keys()).join() === release,
             { timeout: 120000, polling: 200 }, release);

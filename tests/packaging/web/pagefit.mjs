@@ -1,0 +1,334 @@
+// SPDX-FileCopyrightText: 2026 Pelmar Studio
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Code Pelmar: the page on the viewports players have, in the engine that CODE_PELMAR_ENGINE
+// names. At each row of the table every window shows whole, centred at the one scale the
+// page fits the game to, and drawn as designed, its pictures checked where they stand; a
+// press places a bottle where it is aimed. Then the phone turns and the desktop window
+// resizes in the middle of a game, and the board keeps what it showed; and the result
+// window follows the page through every row of the table. Firefox's WebDriver BiDi sets
+// the size and ratio but emulates no touch screen and no phone: there every row is clicked.
+import assert from 'node:assert/strict';
+import { mkdir, writeFile } from 'node:fs/promises';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import {
+    Engine, click, distanceFromPicture, look, openGame, setViewport, shownWindow, stage,
+    startBrowser, tap,
+} from '../../../harness/web/pagedriver.mjs';
+import { About, Board, Menu, Result, holeTopLeft, palettePoint, solve } from './pagegame.mjs';
+
+const shots = process.env.CODE_PELMAR_SHOTS ?? 'shots';
+const touchScreens = Engine === 'chromium';
+
+// Phones upright and across, a tablet, and desktop windows, one smaller than the board.
+const Viewports = [
+    { width: 360, height: 640, ratio: 2, phone: true },
+    { width: 320, height: 568, ratio: 2, phone: true },
+    { width: 412, height: 915, ratio: 2.625, phone: true },
+    { width: 390, height: 844, ratio: 3, phone: true },
+    { width: 844, height: 390, ratio: 3, phone: true },
+    { width: 768, height: 1024, ratio: 2, phone: true },
+    { width: 700, height: 480, ratio: 1, phone: false },
+    { width: 1366, height: 768, ratio: 1, phone: false },
+    { width: 1920, height: 1080, ratio: 1.25, phone: false },
+    { width: 1920, height: 1080, ratio: 1.5, phone: false },
+].map((row) => ({ ...row, touch: row.phone && touchScreens }));
+
+const named = (row) => `${row.width} x ${row.height} @${row.ratio}`;
+
+// The scale the page draws the game at in a viewport: the largest at which the board fits,
+// and never above 1.
+function scaleIn(row) {
+    return Math.min(1, row.width / Board.width, row.height / Board.height);
+}
+
+// Where a window stands in the last look, in device pixels, as the game places it: centred
+// on Qt's screen, which is the viewport enlarged by the inverse of the scale, in whole pixels.
+function expectedBox(row, window) {
+    const scale = scaleIn(row);
+    const density = row.ratio * scale;
+    const screen = { width: Math.round(row.width / scale), height: Math.round(row.height / scale) };
+    const centred = (area, size) => Math.max(0, Math.floor((area - 1) / 2) - Math.floor((size - 1) / 2));
+    return {
+        x: centred(screen.width, window.width) * density, y: centred(screen.height, window.height) * density,
+        width: window.width * density, height: window.height * density, density, scale,
+    };
+}
+
+// Looks until the window is on screen where expectedBox says, to the 4 device pixels that
+// its resampled edges may blur (on a phone turned across, at a ratio of 2.45, the board's
+// right edge shows 3 more columns of its ground, as browser.md records for 844 x 390),
+// and returns it as click() and tap() take it: its corner in
+// CSS pixels and its scale.
+async function waitForPlaced(game, row, window, name, limitMs = 60000) {
+    const box = expectedBox(row, window);
+    const near = (a, b) => Math.abs(a - b) <= 4;
+    const end = Date.now() + limitMs;
+    let shown = null;
+    while (Date.now() < end) {
+        await look(game);
+        shown = await shownWindow(game);
+        if (shown && near(shown.x * row.ratio, box.x) && near(shown.y * row.ratio, box.y)
+            && near(shown.deviceWidth, box.width) && near(shown.deviceHeight, box.height))
+            return { x: box.x / row.ratio, y: box.y / row.ratio, scale: box.scale, box };
+        await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    throw new Error(`${name} is not whole and centred in ${named(row)}: expected ${JSON.stringify(box)}, `
+                    + `on screen ${JSON.stringify(shown)}`);
+}
+
+// A picture of the design as a window shows it: its file, where it stands and how large it
+// is drawn there, in window pixels, and the part of it to compare that nothing covers.
+const picture = (name, x, y, width, height, part) => ({ name, x, y, width, height, part });
+
+// Each hole is 88 px, its empty-hole picture of 40 stretched over it; its mug covers its
+// lower left, the mug above its first two rows: the rest of it is compared.
+const holePart = { x: 40, y: 2, width: 48, height: 86 };
+function holePicture(name, column, row, scrolled = 0) {
+    const [x, y] = holeTopLeft(column, row, scrolled);
+    return picture(name, x, y, 88, 88, holePart);
+}
+// A mug stands beside its hole; the viewport cuts the lowest 2 px of the fifth row's.
+function mugPicture(name, column, row, scrolled = 0) {
+    const [x, y] = holeTopLeft(column, row, scrolled);
+    const [right, down] = Board.mugFromHole;
+    return picture(name, x + right, y + down, 55, 57, { x: 0, y: 0, width: 55, height: 54 });
+}
+const visibleHoles = Array.from({ length: 20 }, (_, i) => [i % 4, Math.floor(i / 4)]);
+
+const Designed = {
+    menu: [picture('PlayButton', 32, 176, 160, 40), picture('ExitButton', 216, 176, 160, 40),
+           picture('HelpButton', 124, 216, 160, 40)],
+    about: [picture('OkButton', 536, 368, 106, 67)],
+    result: [picture('MainMenuButton', 8, 8, 160, 40), picture('NewGameButton', 8, 48, 160, 40)],
+    board: [picture('MainMenuButton', 88, 0, 160, 40), picture('ArrowUp', 681, 209, 40, 40),
+            picture('ArrowDown', 681, 257, 40, 40),
+            ...visibleHoles.map(([column, row]) => holePicture('EmptyHole', column, row)),
+            ...visibleHoles.map(([column, row]) => mugPicture('BlankMug', column, row))],
+};
+
+// The widths of the pictures' 1x files.
+const PictureWidths = { EmptyHole: 40, BlankMug: 55, RightMug: 55, WrongMug: 55, ElsewhereMug: 55,
+    PlayButton: 160, ExitButton: 160, HelpButton: 160, OkButton: 106, MainMenuButton: 160,
+    NewGameButton: 160, ArrowUp: 40, ArrowDown: 40,
+    ...Object.fromEntries(Array.from({ length: 10 }, (_, k) => [`Bottle${k + 1}`, 88])) };
+
+// How far the last look is from a picture of the design where the window shows it: the
+// file Qt draws at its density, resized to the device pixels it takes on the screen.
+async function distanceFromDesign(game, placed, item) {
+    const { density } = placed.box;
+    const set = Math.max(1, density) > 1 ? 2 : 1;
+    const file = `${item.name}${set === 2 ? '@2x' : ''}.png`;
+    const zoom = item.width * density / (PictureWidths[item.name] * set);
+    const at = { x: Math.round(placed.box.x + item.x * density), y: Math.round(placed.box.y + item.y * density) };
+    const part = item.part ?? { x: 0, y: 0, width: item.width, height: item.height };
+    const region = { x: Math.round(part.x * density), y: Math.round(part.y * density),
+                     width: Math.floor(part.width * density), height: Math.floor(part.height * density) };
+    return distanceFromPicture(game, file, at, region, zoom);
+}
+
+// A picture drawn where it belongs stays within this of the screen, resampled as it may be;
+// a missing, cut or white one is far beyond it.
+const Drawn = 30;
+
+async function assertDrawnAsDesigned(game, placed, items, name) {
+    const distances = [];
+    for (const item of items)
+        distances.push(await distanceFromDesign(game, placed, item));
+    const worst = Math.max(...distances);
+    const at = distances.indexOf(worst);
+    assert.ok(worst < Drawn, `${name}: ${items[at].name} at (${items[at].x}, ${items[at].y}) is ${worst} from its picture`);
+    return worst;
+}
+
+// The picture among `names` nearest to what the screen shows in a picture's place.
+async function nearest(game, placed, item, names) {
+    const distances = [];
+    for (const name of names)
+        distances.push(await distanceFromDesign(game, placed, { ...item, name }));
+    return names[distances.indexOf(Math.min(...distances))];
+}
+
+async function keepLook(game, row, window) {
+    await mkdir(shots, { recursive: true });
+    await writeFile(join(shots, `${game.session.engine}-fit-${row.width}x${row.height}@${row.ratio}x-${window}.png`),
+                    await game.page.screenshot());
+}
+
+const press = (game, row, window, point) =>
+    (row.touch ? tap : click)(game, window, point);
+
+async function openAt(session, row) {
+    return openGame(session, row.ratio, { width: row.width, height: row.height },
+                    { phone: row.phone && touchScreens, touch: row.touch });
+}
+
+// What the board shows in its two top visible rows: the picture in each hole, and the mugs
+// under the first.
+const Kinds = Array.from({ length: 10 }, (_, k) => `Bottle${k + 1}`);
+const Mugs = ['BlankMug', 'RightMug', 'WrongMug', 'ElsewhereMug'];
+async function readBoard(game, placed) {
+    await look(game);
+    const holes = [];
+    const mugs = [];
+    for (const [column, row] of visibleHoles.slice(0, 8))
+        holes.push(await nearest(game, placed, holePicture('EmptyHole', column, row), ['EmptyHole', ...Kinds]));
+    for (const [column, row] of visibleHoles.slice(0, 4))
+        mugs.push(await nearest(game, placed, mugPicture('BlankMug', column, row), Mugs));
+    return { holes, mugs };
+}
+
+let session;
+before(async () => {
+    stage(`engine ${Engine}, the table of viewports`);
+    session = await startBrowser();
+});
+after(async () => { await session?.stop(); });
+
+describe(`${Engine}: every window whole, centred and drawn at every viewport`, () => {
+    for (const row of Viewports) {
+        test(`${named(row)}${row.touch ? ', touch' : ''}`, async () => {
+            const game = await openAt(session, row);
+            try {
+                const scale = scaleIn(row);
+                let menu = await waitForPlaced(game, row, Menu, 'the menu', 120000);
+                const worst = { menu: await assertDrawnAsDesigned(game, menu, Designed.menu, 'the menu') };
+                await keepLook(game, row, 'menu');
+                await press(game, row, menu, Menu.play);
+                const board = await waitForPlaced(game, row, Board, 'the board');
+                worst.board = await assertDrawnAsDesigned(game, board, Designed.board, 'the board');
+                await keepLook(game, row, 'board');
+                // Bottle 3 into the first hole, each with a press.
+                await press(game, row, board, palettePoint(3));
+                const [x, y] = holeTopLeft(0, 0, 0);
+                await press(game, row, board, [x + 60, y + 20]);
+                const end = Date.now() + 10000;
+                let shows;
+                do {
+                    await look(game);
+                    shows = await nearest(game, board, holePicture('EmptyHole', 0, 0), ['EmptyHole', 'Bottle3']);
+                } while (shows !== 'Bottle3' && Date.now() < end);
+                assert.equal(shows, 'Bottle3', 'the press placed no bottle in the first hole');
+                await keepLook(game, row, 'board-placed');
+                await press(game, row, board, Board.mainMenu);
+                menu = await waitForPlaced(game, row, Menu, 'the menu');
+                await press(game, row, menu, Menu.creditLine);
+                const about = await waitForPlaced(game, row, About, 'About');
+                worst.about = await assertDrawnAsDesigned(game, about, Designed.about, 'About');
+                await keepLook(game, row, 'about');
+                await press(game, row, about, About.ok);
+                await waitForPlaced(game, row, Menu, 'the menu');
+                assert.deepEqual(game.errors, []);
+                const density = row.ratio * scale;
+                stage(`${Engine} ${named(row)}: scale ${scale.toFixed(3)}, Qt's density ${Math.max(1, density).toFixed(3)}`
+                      + `${density < 1 ? `, shrunk by ${density.toFixed(3)}` : ''}; menu, board, About whole;`
+                      + ` farthest picture ${Object.entries(worst).map(([w, d]) => `${w} ${d.toFixed(1)}`).join(', ')};`
+                      + ` a ${row.touch ? 'tap' : 'click'} placed a bottle`);
+            } finally {
+                await game.page.close();
+            }
+        });
+    }
+});
+
+// Turned from `from` to `to` in the middle of a game, with two judged rows, two bottles in the
+// third and the board scrolled down a row: the board, then the menu and About, stay whole
+// and drawn, and the board shows what it showed.
+const Turns = [
+    { name: 'a phone turned', from: { width: 412, height: 915, ratio: 3, phone: true },
+      to: { width: 915, height: 412, ratio: 3, phone: true } },
+    { name: 'a desktop window resized', from: { width: 1024, height: 768, ratio: 1, phone: false },
+      to: { width: 700, height: 480, ratio: 1, phone: false } },
+].map((turn) => ({ ...turn, from: { ...turn.from, touch: turn.from.phone && touchScreens },
+                   to: { ...turn.to, touch: turn.to.phone && touchScreens } }));
+
+describe(`${Engine}: turning and resizing in the middle of a game`, () => {
+    for (const turn of Turns) {
+        test(`${turn.name}, ${named(turn.from)} to ${named(turn.to)}`, async () => {
+            const { from, to } = turn;
+            const game = await openAt(session, from);
+            const turnTo = async (row) => {
+                game.scale = row.ratio;
+                await setViewport(game, { width: row.width, height: row.height });
+            };
+            try {
+                const menu = await waitForPlaced(game, from, Menu, 'the menu', 120000);
+                await press(game, from, menu, Menu.play);
+                let board = await waitForPlaced(game, from, Board, 'the board');
+                const place = async (kind, column, row) => {
+                    await press(game, from, board, palettePoint(kind));
+                    const [x, y] = holeTopLeft(column, row, 0);
+                    await press(game, from, board, [x + 60, y + 20]);
+                };
+                for (const row of [0, 1]) {
+                    for (let column = 0; column < 4; ++column)
+                        await place(4 * row + column + 1, column, row);
+                    await press(game, from, board, Board.ok);
+                }
+                await place(9, 0, 2);
+                await place(10, 1, 2);
+                await press(game, from, board, Board.arrowDown);
+                // Looked at until it is drawn scrolled a row down: the second row at the top,
+                // judged, the third below it.
+                const expected = 'Bottle5,Bottle6,Bottle7,Bottle8,Bottle9,Bottle10';
+                const end = Date.now() + 20000;
+                let shown;
+                do
+                    shown = await readBoard(game, board);
+                while ((shown.holes.slice(0, 6).join() !== expected || shown.mugs.includes('BlankMug'))
+                       && Date.now() < end);
+                assert.equal(shown.holes.slice(0, 6).join(), expected, `the board shows ${shown.holes}`);
+                assert.ok(!shown.mugs.includes('BlankMug'), `the second row's mugs are ${shown.mugs}`);
+                await keepLook(game, from, 'board-midgame');
+                stage(`${Engine} ${turn.name}: to ${named(to)}, the board showing ${shown.holes.join(' ')}`);
+                await turnTo(to);
+                board = await waitForPlaced(game, to, Board, 'the turned board');
+                await assertDrawnAsDesigned(game, board, [Designed.board[0], Designed.board[1], Designed.board[2]], 'the turned board');
+                assert.deepEqual(await readBoard(game, board), shown, 'the turned board shows another game');
+                await keepLook(game, to, 'board-turned');
+                stage(`${Engine} ${turn.name}: back to ${named(from)}, with the menu, then About, shown`);
+                await press(game, to, board, Board.mainMenu);
+                await waitForPlaced(game, to, Menu, 'the menu');
+                await turnTo(from);
+                const backMenu = await waitForPlaced(game, from, Menu, 'the turned menu');
+                await assertDrawnAsDesigned(game, backMenu, Designed.menu, 'the turned menu');
+                await press(game, from, backMenu, Menu.creditLine);
+                await waitForPlaced(game, from, About, 'About');
+                await turnTo(to);
+                const about = await waitForPlaced(game, to, About, 'the turned About');
+                await assertDrawnAsDesigned(game, about, Designed.about, 'the turned About');
+                await keepLook(game, to, 'about-turned');
+                assert.deepEqual(game.errors, []);
+            } finally {
+                await game.page.close();
+            }
+        });
+    }
+
+    test('the result window follows the page through every row of the table', async () => {
+        const start = { width: 1024, height: 768, ratio: 1, phone: false, touch: false };
+        const game = await openAt(session, start);
+        try {
+            const menu = await waitForPlaced(game, start, Menu, 'the menu', 120000);
+            await click(game, menu, Menu.play);
+            const board = await waitForPlaced(game, start, Board, 'the board');
+            const rows = await solve(game, board);
+            await waitForPlaced(game, start, Result, 'the result window');
+            stage(`${Engine}: the result window after ${rows} rows, through the table`);
+            // The touch screen and the phone's viewport stay as they were: puppeteer would
+            // load the page again to change them.
+            for (const row of Viewports) {
+                const at = { ...row, phone: false, touch: false };
+                game.scale = row.ratio;
+                await setViewport(game, { width: row.width, height: row.height });
+                const result = await waitForPlaced(game, at, Result, `the result window in ${named(row)}`);
+                await assertDrawnAsDesigned(game, result, Designed.result, `the result window in ${named(row)}`);
+                await keepLook(game, at, 'result');
+            }
+            assert.deepEqual(game.errors, []);
+        } finally {
+            await game.page.close();
+        }
+    });
+});
