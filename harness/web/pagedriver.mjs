@@ -277,8 +277,8 @@ export async function shownWindow(game) {
 }
 
 // Looks, once the game is live, until one window of the size given is on screen, centred as
-// Qt centres it, and
-// returns it with the scale it is drawn at. On the desktop that scale is 1, exactly; where the
+// Qt centres it, and returns it with the scale it is drawn at. On the desktop that scale is
+// 1, exactly; where the
 // game is fitted to a smaller viewport, the window is its size at one scale in both
 // directions, the same for every window until the viewport changes, whole inside the
 // viewport and centred, to the 3 device pixels that its resampled edges may blur.
