@@ -5,12 +5,12 @@
 // prints what the page's own files transfer as a host serves them compressed, with gzip and
 // with brotli, and the .wasm's unpacked size; and, for a first visit with nothing cached and
 // a repeat visit in a new tab after it, the medians of the runs in headless Chromium of:
-// the first paint, the window painted, the total blocking time between the two and the
-// bytes the server sent, the service worker's included; and, for a page with a service
-// worker, an offline start after those two: the server stopped, the worker serving what it
-// kept. The pages take turns in one browser, each run in a fresh browser context.
-// "Painted" is the same for every page: the first screenshot of the canvas that equals the
-// page's settled one.
+// the first paint, the main menu's picture painted (for a page that has it), the window
+// painted, the total blocking time between the two and the bytes the server sent, the service
+// worker's included; and, for a page with a service worker, an offline start after those two:
+// the server stopped, the worker serving what it kept. The pages take turns in one browser,
+// each run in a fresh browser context. "Painted" is the same for every page: the first
+// screenshot of the canvas that equals the page's settled one.
 // Prints figures; never fails on them.
 //
 //     node bench/webload.mjs RUNS NAME=SITE [NAME=SITE ...]
@@ -113,15 +113,27 @@ async function stopServing(page) {
     await closed;
 }
 
-// Before the page's own script: every long task of the main thread, kept for blockingTime.
-function recordLongTasks() {
+// Before the page's own script: every long task of the main thread, kept for blockingTime,
+// when the elements the page marks with elementtiming were painted, and the menu's picture
+// hidden once the game is live.
+function recordTimings() {
     window.longTasks = [];
     new PerformanceObserver((list) => window.longTasks.push(...list.getEntries()))
         .observe({ type: 'longtask', buffered: true });
+    // The menu's picture, which lies under the canvas for a moment once the game is live, is
+    // taken away then, so that only the live window's own drawing counts as painted.
+    new MutationObserver(() => {
+        if (document.body?.dataset.state === 'running')
+            document.getElementById('menupicture')?.style.setProperty('display', 'none');
+    }).observe(document, { subtree: true, attributes: true, attributeFilter: ['data-state'] });
+    window.elementsPainted = {};
+    new PerformanceObserver((list) => list.getEntries().forEach((entry) => {
+        window.elementsPainted[entry.identifier] ??= entry.renderTime || entry.loadTime;
+    })).observe({ type: 'element', buffered: true });
 }
 
 // One visit of a tab in the context given: from navigation, the first paint of anything
-// (first-contentful-paint), the canvas showing the settled look, and the total blocking time
+// (first-contentful-paint), the main menu's picture painted, the canvas showing the settled look, and the total blocking time
 // between the two (each main-thread task's time beyond 50 ms, as Lighthouse counts it); and
 // the bytes the server sent for the visit, the service worker's fetches included once it
 // has taken over (or, for a page without one, a second after the look). Undefined where the
@@ -129,7 +141,7 @@ function recordLongTasks() {
 async function visit(page, context, settled) {
     const tab = await context.newPage();
     await tab.setViewport(Viewport);
-    await tab.evaluateOnNewDocument(recordLongTasks);
+    await tab.evaluateOnNewDocument(recordTimings);
     const sentBefore = page.sent();
     const start = performance.now();
     await tab.goto(page.served.address, { waitUntil: 'domcontentloaded' });
@@ -148,12 +160,12 @@ async function visit(page, context, settled) {
             return undefined;
         }
     }
-    const { paint, blocking } = await tab.evaluate((live) => {
+    const { paint, picture, blocking } = await tab.evaluate((live) => {
         const paint = performance.getEntriesByName('first-contentful-paint')[0]?.startTime;
         const blocking = window.longTasks
             .filter((task) => task.startTime >= paint && task.startTime < live)
             .reduce((total, task) => total + Math.max(0, task.duration - 50), 0);
-        return { paint, blocking };
+        return { paint, picture: window.elementsPainted['menu-picture'], blocking };
     }, live);
     await tab.waitForFunction(async () => {
         const registration = await navigator.serviceWorker?.getRegistration();
@@ -161,7 +173,7 @@ async function visit(page, context, settled) {
     }, { timeout: 60000, polling: 100 });
     await new Promise((resolve) => setTimeout(resolve, 1000));
     await tab.close();
-    return { paint, live, blocking, bytes: page.sent() - sentBefore };
+    return { paint, picture, live, blocking, bytes: page.sent() - sentBefore };
 }
 
 function median(values) {
@@ -240,12 +252,14 @@ for (const page of pages) {
 console.log(`\nthe files counted: the page, its scripts, qtloader.js, the program's .js and .wasm `
             + `(${pages.map((page) => `${page.name} ${kib(page.gzip)} / ${kib(page.brotli)} KiB`).join(', ')})`);
 
-console.log('\n| page | visit | first paint, ms | window painted, ms | total blocking time, ms | bytes sent |');
-console.log('|---|---|---:|---:|---:|---:|');
+console.log('\n| page | visit | first paint, ms | menu\'s picture painted, ms | window painted, ms '
+            + '| total blocking time, ms | bytes sent |');
+console.log('|---|---|---:|---:|---:|---:|---:|');
 for (const page of pages.filter((started) => started.settled)) {
     for (const kind of page.kinds) {
-        const of = (key) => median(page.visits[kind].map((figures) => figures[key]));
-        console.log(`| ${page.name} | ${kind} | ${of('paint')?.toFixed(0)} | ${of('live')?.toFixed(0)} `
+        const of = (key) => median(page.visits[kind].map((figures) => figures[key]).filter(Number.isFinite));
+        console.log(`| ${page.name} | ${kind} | ${of('paint')?.toFixed(0)} | ${of('picture')?.toFixed(0) ?? '-'} `
+                    + `| ${of('live')?.toFixed(0)} `
                     + `| ${of('blocking')?.toFixed(0)} | ${of('bytes')?.toLocaleString('en')} |`);
     }
 }

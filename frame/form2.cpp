@@ -26,7 +26,7 @@ QString creditLine()
 } // namespace
 
 Form2::Form2()
-    : BorderlessWindow(QStringLiteral("Code Pelmar  Main Menu"), QSize(408, 260), WindowGreen,
+    : BorderlessWindow(QStringLiteral("Code Pelmar  Main Menu"), QSize(MENU_WIDTH, MENU_HEIGHT), WindowGreen,
                        Placement::CentredOnScreen)
 {
     const QFont choiceFont = controlFont(QStringLiteral("Arial"), 18, Weight::Bold);

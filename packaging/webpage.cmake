@@ -23,10 +23,34 @@ foreach(face IN LISTS CONTROLS_FACE_FILES)
 endforeach()
 list(REMOVE_DUPLICATES faceLicences)
 
-web_site(webSite FOLDER ${site} PROGRAM CodePelmar WORKER
+# The main menu's pictures, which the page shows from its first moment until the game's own
+# menu takes their place: drawn by the menu window itself, built with the host's Qt, since
+# this build's program runs in a browser only.
+include(ExternalProject)
+find_program(HOST_CXX NAMES c++ g++ REQUIRED)
+set(menuPictures ${PROJECT_BINARY_DIR}/menupicture)
+ExternalProject_Add(menuPictures
+    SOURCE_DIR ${PROJECT_SOURCE_DIR}/packaging/menupicture
+    BINARY_DIR ${menuPictures}
+    CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=${HOST_CXX}
+               -DCODE_PELMAR_VERSION=${PROJECT_VERSION} "-DCODE_PELMAR_AUTHOR=${CODE_PELMAR_AUTHOR}"
+               "-DCODE_PELMAR_CREDIT=${CODE_PELMAR_CREDIT}" -DCODE_PELMAR_YEARS=${CODE_PELMAR_YEARS}
+    BUILD_COMMAND ${CMAKE_COMMAND} --build ${menuPictures} --target pictures
+    # The host build follows the game's sources itself.
+    BUILD_ALWAYS ON
+    BUILD_BYPRODUCTS ${menuPictures}/MainMenu.png ${menuPictures}/MainMenu@2x.png
+                     ${menuPictures}/MainMenu@3x.png
+    INSTALL_COMMAND ""
+    USES_TERMINAL_CONFIGURE ON
+    USES_TERMINAL_BUILD ON)
+
+web_site(webSite FOLDER ${site} PROGRAM CodePelmar WORKER MENU_PICTURE
     FILES
+        ${menuPictures}/MainMenu.png MainMenu.png
+        ${menuPictures}/MainMenu@2x.png MainMenu@2x.png
+        ${menuPictures}/MainMenu@3x.png MainMenu@3x.png
         ${PROJECT_SOURCE_DIR}/art/icons/AppIcon192.png AppIcon192.png
         ${PROJECT_SOURCE_DIR}/art/icons/AppIcon512.png AppIcon512.png
         ${PACKAGE_FILES}
         ${faceLicences}
-    DEPENDS helpDocuments)
+    DEPENDS helpDocuments menuPictures)

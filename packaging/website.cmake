@@ -6,22 +6,31 @@
 # loading.js with the program's size, which the page counts the download against), Qt's
 # loader, the Qt program's .js and .wasm, the tab's icons, the further files FILES names as
 # source and place pairs, after DEPENDS, and with WORKER last the service worker that keeps
-# every file. Beside each text and the program lie their compressed copies, for a host that
+# every file; with MENU_PICTURE, the main menu's pictures among FILES, which the page shows
+# while the game loads. Beside each text and the program lie their compressed copies, for a host that
 # serves pre-compressed files: brotli at its best and gzip -9 without name or time. The
 # pictures are compressed already. A worker keeps none of the copies: the browser asks for
 # the files themselves and decodes whichever copy the host sends.
-#     web_site(TARGET FOLDER folder PROGRAM target [WORKER] [FILES source place ...]
+#     web_site(TARGET FOLDER folder PROGRAM target [WORKER] [MENU_PICTURE] [FILES source place ...]
 #              [DEPENDS target ...])
 find_program(BROTLI brotli REQUIRED)
 find_program(GZIP gzip REQUIRED)
 
 function(web_site siteTarget)
-    cmake_parse_arguments(PARSE_ARGV 1 SITE "WORKER" "FOLDER;PROGRAM" "FILES;DEPENDS")
+    cmake_parse_arguments(PARSE_ARGV 1 SITE "WORKER;MENU_PICTURE" "FOLDER;PROGRAM" "FILES;DEPENDS")
     set(site ${SITE_FOLDER})
     set(WEB_PROGRAM ${SITE_PROGRAM})
     # The page's ground, around the game's windows, as the browser's bars and the installed
     # app's splash show it too.
     set(WEB_GROUND "#333333")
+    # The main menu's pictures, where the site has them, shown until the game's own menu
+    # takes their place; the browser takes the one of as many pixels as the menu is shown in.
+    set(WEB_MENU_PICTURE "")
+    if(SITE_MENU_PICTURE)
+        math(EXPR width2 "${MENU_WIDTH} * 2")
+        math(EXPR width3 "${MENU_WIDTH} * 3")
+        set(WEB_MENU_PICTURE "<img id=\"menupicture\" data-srcset=\"MainMenu.png ${MENU_WIDTH}w, MainMenu@2x.png ${width2}w, MainMenu@3x.png ${width3}w\" width=\"${MENU_WIDTH}\" height=\"${MENU_HEIGHT}\" alt=\"\" draggable=\"false\" fetchpriority=\"high\" elementtiming=\"menu-picture\">")
+    endif()
     set(pageFolder ${PROJECT_SOURCE_DIR}/packaging/web)
     configure_file(${pageFolder}/index.html.in ${site}/index.html @ONLY)
     configure_file(${pageFolder}/page.js.in ${site}/page.js @ONLY)

@@ -77,8 +77,10 @@ export async function startBrowser({ engine = Engine, withoutWebGL = false,
 // ratio given, recording every error its console reports, every text its note shows
 // (notesSeen) and every address the game hands to window.open, before the address is opened.
 // In Chromium the viewport has touch unless `touch` says otherwise; a phone's viewport is a
-// mobile one.
-export async function openGame(session, ratio, viewport = Viewport, { phone = false, touch = true } = {}) {
+// mobile one. With `holdProgram`, the program is held back until game.releaseProgram(), so
+// that the page can be looked at before the game is live.
+export async function openGame(session, ratio, viewport = Viewport,
+                               { phone = false, touch = true, holdProgram = false } = {}) {
     const page = await session.browser.newPage();
     const errors = [];
     page.on('console', (message) => {
@@ -86,7 +88,7 @@ export async function openGame(session, ratio, viewport = Viewport, { phone = fa
             errors.push(`console: ${message.text()}`);
     });
     page.on('pageerror', (error) => errors.push(`page: ${error.message}`));
-    page.on('requestfailed', (request) => errors.push(`request: ${request.url()}`));
+    page.on('requestfailed', (request) => errors.push(`request: ${request.url()} (${request.failure()?.errorText})`));
     page.on('response', (response) => {
         if (response.status() >= 400)
             errors.push(`${response.status()}: ${response.url()}`);
@@ -112,6 +114,16 @@ export async function openGame(session, ratio, viewport = Viewport, { phone = fa
         };
     });
     const game = { page, errors, scale: ratio, session, viewport, phone, touch, gameScale: null };
+    if (holdProgram) {
+        // Qt's loader fetches the program with fetch(), which waits for the release.
+        await page.evaluateOnNewDocument(() => {
+            const released = new Promise((resolve) => { window.releaseProgram = resolve; });
+            const fetchNow = window.fetch.bind(window);
+            window.fetch = (resource, ...rest) => (String(resource?.url ?? resource).endsWith('.wasm')
+                ? released.then(() => fetchNow(resource, ...rest)) : fetchNow(resource, ...rest));
+        });
+        game.releaseProgram = () => page.evaluate(() => window.releaseProgram());
+    }
     await setViewport(game, viewport);
     await page.goto(session.siteAddress, { waitUntil: 'load' });
     // The page's ground, which the canvas shows where no window is, as the page sets it.
@@ -159,6 +171,31 @@ export async function accessibilityFaults(game) {
         .filter((violation) => ['serious', 'critical'].includes(violation.impact))
         .map((violation) => `${violation.id} (${violation.impact}): `
              + violation.nodes.map((node) => node.target.join(' ')).join(', ')));
+}
+
+// The last look, kept to be compared with a later one (distanceFromKeptLook).
+export async function keepLook(game) {
+    await game.session.decoder.evaluate(() => { window.keptShot = window.shot; });
+}
+
+// How far a rectangle of the last look, in CSS pixels, is from the same rectangle of the kept
+// one: the mean difference of a colour channel, 0 when they are equal.
+export async function distanceFromKeptLook(game, rect) {
+    const s = game.scale;
+    return game.session.decoder.evaluate((x0, y0, x1, y1) => {
+        const { width, data } = window.shot;
+        const kept = window.keptShot.data;
+        let sum = 0;
+        for (let y = y0; y < y1; ++y) {
+            for (let x = x0; x < x1; ++x) {
+                const i = (y * width + x) * 4;
+                for (let k = 0; k < 3; ++k)
+                    sum += Math.abs(data[i + k] - kept[i + k]);
+            }
+        }
+        return sum / ((x1 - x0) * (y1 - y0) * 3);
+    }, Math.round(rect.x * s), Math.round(rect.y * s), Math.round((rect.x + rect.width) * s),
+       Math.round((rect.y + rect.height) * s));
 }
 
 // The device pixel of the last look at (x, y).
@@ -239,8 +276,9 @@ export async function shownWindow(game) {
              deviceWidth: box.width, deviceHeight: box.height };
 }
 
-// Looks until one window of the size given is on screen, centred as Qt centres it, and
-// returns it with the scale it is drawn at. On the desktop that scale is 1, exactly; where the
+// Looks, once the game is live, until one window of the size given is on screen, centred as
+// Qt centres it, and returns it with the scale it is drawn at. On the desktop that scale is
+// 1, exactly; where the
 // game is fitted to a smaller viewport, the window is its size at one scale in both
 // directions, the same for every window until the viewport changes, whole inside the
 // viewport and centred, to the 3 device pixels that its resampled edges may blur.
@@ -250,6 +288,11 @@ export async function waitForWindow(game, width, height, limitMs = 30000) {
     const end = Date.now() + limitMs;
     let shown = null;
     while (Date.now() < end) {
+        // Until the game is live, the menu's picture stands where the menu will.
+        if (await game.page.evaluate(() => !!document.getElementById('menupicture'))) {
+            await new Promise((resolve) => setTimeout(resolve, 100));
+            continue;
+        }
         await look(game);
         shown = await shownWindow(game);
         if (shown && !game.phone) {

@@ -5,7 +5,9 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 
-import { click, distanceFromPicture, look, shownWindow, tap } from '../../../harness/web/pagedriver.mjs';
+import {
+    click, distanceFromKeptLook, distanceFromPicture, keepLook, look, shownWindow, tap,
+} from '../../../harness/web/pagedriver.mjs';
 
 // The windows' sizes, and the points of their controls in window coordinates, as the C++
 // drivers know them.
@@ -151,3 +153,44 @@ export async function openedAddresses(game) {
     return game.page.evaluate(() => window.openedAddresses);
 }
 
+
+// Before the game is live, its program held back: the main menu's picture stands alone on the
+// ground (the note set aside for the look), and a press on it acts on nothing but makes the
+// note, which says that the game loads, pulse. Releases the program; returns the picture's
+// box in CSS pixels, its look kept.
+export async function menuPictureWhileLoading(game) {
+    await game.page.waitForFunction(() => {
+        const picture = document.getElementById('menupicture');
+        return picture?.complete && picture.naturalWidth > 0;
+    });
+    const setNoteAside = (aside) => game.page.evaluate((aside) => {
+        document.getElementById('note').style.visibility = aside ? 'hidden' : '';
+        return new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+    }, aside);
+    await setNoteAside(true);
+    await look(game);
+    const picture = await shownWindow(game);
+    await keepLook(game);
+    await setNoteAside(false);
+    assert.ok(picture, 'no picture on the ground before the game is live');
+    await game.page.mouse.click(picture.x + picture.width / 2, picture.y + picture.height / 2);
+    assert.deepEqual(await game.page.evaluate(() => [
+        document.body.dataset.state, document.getElementById('note').classList.contains('pulse'),
+    ]), ['loading', true]);
+    await game.releaseProgram();
+    return picture;
+}
+
+// The live menu stands where its picture stood, as large, to the 3 device pixels that a
+// resampled edge may blur on a phone, and shows what it showed: the same pixels where the
+// game is drawn at a density a picture was made at, and nearly the same where the browser
+// resamples the nearest, as on a phone whose game is scaled down.
+export async function assertMenuAsPictured(game, menu, picture) {
+    const limit = game.phone ? 3 / game.scale : 0;
+    for (const side of ['x', 'y', 'width', 'height'])
+        assert.ok(Math.abs(menu[side] - picture[side]) <= limit,
+                  `the picture at ${JSON.stringify(picture)}, the menu at ${JSON.stringify(menu)}`);
+    await look(game);
+    const distance = await distanceFromKeptLook(game, picture);
+    assert.ok(distance < (game.phone ? 6 : 1), `the live menu is ${distance} from its picture`);
+}

@@ -13,7 +13,9 @@ import {
     distanceFromPicture, look, openGame, saveLook, setViewport, stage, startBrowser, tap,
     waitForWindow,
 } from '../../../harness/web/pagedriver.mjs';
-import { About, Board, Menu, Result, assertNoScrolling, solve } from './pagegame.mjs';
+import {
+    About, Board, Menu, Result, assertMenuAsPictured, assertNoScrolling, menuPictureWhileLoading, solve,
+} from './pagegame.mjs';
 
 const shots = process.env.CODE_PELMAR_SHOTS ?? 'shots';
 const Ratio = 3;
@@ -32,13 +34,16 @@ for (const [held, viewport, turned] of [['across', Across, Upright], ['upright',
         let game;
         before(async () => {
             stage(`phone: viewport ${viewport.width} x ${viewport.height} at a device pixel ratio of ${Ratio}`);
-            game = await openGame(session, Ratio, viewport, { phone: true });
+            game = await openGame(session, Ratio, viewport, { phone: true, holdProgram: true });
         });
         after(async () => { await game?.page.close(); });
 
-        test('a whole game with taps alone, each window whole, centred and at one scale below 1', async () => {
+        test('a whole game with taps alone, each window whole, centred and at one scale below 1, the menu where its picture stood', async () => {
+            stage(`phone ${held}: the menu's picture while the game loads`);
+            const picture = await menuPictureWhileLoading(game);
             stage(`phone ${held}: window menu`);
             let menu = await waitForWindow(game, Menu.width, Menu.height, 120000);
+            await assertMenuAsPictured(game, menu, picture);
             assert.ok(menu.scale < 1, `the game is drawn at ${menu.scale}, where the board cannot fit at 1`);
             await assertNoScrolling(game);
             await saveLook(game, shots, 'menu');

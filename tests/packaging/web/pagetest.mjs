@@ -15,7 +15,7 @@ import {
     saveLook, stage, startBrowser, tap, waitForWindow, waitUntil, windowPixels, wordsOfLine,
 } from '../../../harness/web/pagedriver.mjs';
 import {
-    About, Board, Menu, Result, assertNoScrolling, closeTab, nextTab, openedAddresses, pageState, solve,
+    About, Board, Menu, Result, assertMenuAsPictured, assertNoScrolling, menuPictureWhileLoading, closeTab, nextTab, openedAddresses, pageState, solve,
 } from './pagegame.mjs';
 
 const shots = process.env.CODE_PELMAR_SHOTS ?? 'shots';
@@ -36,13 +36,17 @@ for (const scale of [1, 2]) {
         let game;
         before(async () => {
             stage(`${Engine}: viewport 1024 x 768 at a device pixel ratio of ${scale}`);
-            game = await openGame(session, scale);
+            game = await openGame(session, scale, undefined, { holdProgram: true });
         });
         after(async () => { await game?.page.close(); });
 
-        test('the menu appears centred at its size on its ground, and nothing scrolls', async () => {
+        test('the menu appears centred at its size on its ground, where its picture stood, and nothing scrolls', async () => {
+            stage(`${Engine} @${scale}x: the menu's picture while the game loads`);
+            const picture = await menuPictureWhileLoading(game);
+            await saveLook(game, shots, 'menu-picture');
             stage(`${Engine} @${scale}x: window menu`);
             const menu = await waitForWindow(game, Menu.width, Menu.height, 120000);
+            await assertMenuAsPictured(game, menu, picture);
             assert.equal(menu.deviceWidth, Menu.width * scale);
             assert.deepEqual(await pixel(game, (menu.x + 4) * scale, (menu.y + 150) * scale), WindowGreen);
             assert.equal(await pageState(game), 'running');
