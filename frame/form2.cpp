@@ -26,8 +26,8 @@ QString creditLine()
 } // namespace
 
 Form2::Form2()
-    : BorderlessWindow(QStringLiteral("Code Pelmar  Main Menu"), QSize(MENU_WIDTH, MENU_HEIGHT), WindowGreen,
-                       Placement::CentredOnScreen)
+    : BorderlessWindow(QStringLiteral("Code Pelmar  Main Menu"), QSize(MENU_WIDTH, MENU_HEIGHT),
+                       WindowGreen, Placement::CentredOnScreen)
 {
     const QFont choiceFont = controlFont(QStringLiteral("Arial"), 18, Weight::Bold);
 
