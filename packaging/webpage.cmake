@@ -29,6 +29,7 @@ list(REMOVE_DUPLICATES faceLicences)
 include(ExternalProject)
 find_program(HOST_CXX NAMES c++ g++ REQUIRED)
 set(menuPictures ${PROJECT_BINARY_DIR}/menupicture)
+menu_picture_files(${menuPictures} menuPictureFiles)
 ExternalProject_Add(menuPictures
     SOURCE_DIR ${PROJECT_SOURCE_DIR}/packaging/menupicture
     BINARY_DIR ${menuPictures}
@@ -38,17 +39,13 @@ ExternalProject_Add(menuPictures
     BUILD_COMMAND ${CMAKE_COMMAND} --build ${menuPictures} --target pictures
     # The host build follows the game's sources itself.
     BUILD_ALWAYS ON
-    BUILD_BYPRODUCTS ${menuPictures}/MainMenu.png ${menuPictures}/MainMenu@2x.png
-                     ${menuPictures}/MainMenu@3x.png
+    BUILD_BYPRODUCTS ${menuPictureFiles}
     INSTALL_COMMAND ""
     USES_TERMINAL_CONFIGURE ON
     USES_TERMINAL_BUILD ON)
 
-web_site(webSite FOLDER ${site} PROGRAM CodePelmar WORKER MENU_PICTURE
+web_site(webSite FOLDER ${site} PROGRAM CodePelmar WORKER MENU_PICTURES ${menuPictures}
     FILES
-        ${menuPictures}/MainMenu.png MainMenu.png
-        ${menuPictures}/MainMenu@2x.png MainMenu@2x.png
-        ${menuPictures}/MainMenu@3x.png MainMenu@3x.png
         ${PROJECT_SOURCE_DIR}/art/icons/AppIcon192.png AppIcon192.png
         ${PROJECT_SOURCE_DIR}/art/icons/AppIcon512.png AppIcon512.png
         ${PACKAGE_FILES}

@@ -6,30 +6,42 @@
 # loading.js with the program's size, which the page counts the download against), Qt's
 # loader, the Qt program's .js and .wasm, the tab's icons, the further files FILES names as
 # source and place pairs, after DEPENDS, and with WORKER last the service worker that keeps
-# every file; with MENU_PICTURE, the main menu's pictures among FILES, which the page shows
-# while the game loads. Beside each text and the program lie their compressed copies, for a host that
-# serves pre-compressed files: brotli at its best and gzip -9 without name or time. The
-# pictures are compressed already. A worker keeps none of the copies: the browser asks for
-# the files themselves and decodes whichever copy the host sends.
-#     web_site(TARGET FOLDER folder PROGRAM target [WORKER] [MENU_PICTURE] [FILES source place ...]
-#              [DEPENDS target ...])
+# every file; with MENU_PICTURES, the main menu's pictures from the folder given
+# (menupicture/), which the page shows while the game loads. Beside each text and the program
+# lie their compressed copies, for a host that serves pre-compressed files: brotli at its best
+# and gzip -9 without name or time. The pictures are compressed already. A worker keeps none
+# of the copies: the browser asks for the files themselves and decodes whichever copy the
+# host sends.
+#     web_site(TARGET FOLDER folder PROGRAM target [WORKER] [MENU_PICTURES folder]
+#              [FILES source place ...] [DEPENDS target ...])
+include(${CMAKE_CURRENT_LIST_DIR}/menupicture/menupictures.cmake)
 find_program(BROTLI brotli REQUIRED)
 find_program(GZIP gzip REQUIRED)
 
 function(web_site siteTarget)
-    cmake_parse_arguments(PARSE_ARGV 1 SITE "WORKER;MENU_PICTURE" "FOLDER;PROGRAM" "FILES;DEPENDS")
+    cmake_parse_arguments(PARSE_ARGV 1 SITE "WORKER" "FOLDER;PROGRAM;MENU_PICTURES" "FILES;DEPENDS")
     set(site ${SITE_FOLDER})
     set(WEB_PROGRAM ${SITE_PROGRAM})
     # The page's ground, around the game's windows, as the browser's bars and the installed
     # app's splash show it too.
     set(WEB_GROUND "#333333")
     # The main menu's pictures, where the site has them, shown until the game's own menu
-    # takes their place; the browser takes the one of as many pixels as the menu is shown in.
+    # takes their place. The browser takes the one of as many pixels as the menu is shown in,
+    # and fetches it while it reads the page: the menu is shown as wide as it is, or narrower
+    # where the page shows the board smaller (page.js, fit()).
     set(WEB_MENU_PICTURE "")
-    if(SITE_MENU_PICTURE)
-        math(EXPR width2 "${MENU_WIDTH} * 2")
-        math(EXPR width3 "${MENU_WIDTH} * 3")
-        set(WEB_MENU_PICTURE "<img id=\"menupicture\" data-srcset=\"MainMenu.png ${MENU_WIDTH}w, MainMenu@2x.png ${width2}w, MainMenu@3x.png ${width3}w\" width=\"${MENU_WIDTH}\" height=\"${MENU_HEIGHT}\" alt=\"\" draggable=\"false\" fetchpriority=\"high\" elementtiming=\"menu-picture\">")
+    set(pictureCopies)
+    if(SITE_MENU_PICTURES)
+        set(candidates)
+        foreach(density IN LISTS MENU_PICTURE_DENSITIES)
+            menu_picture_name(${density} name)
+            math(EXPR width "${MENU_WIDTH} * ${density}")
+            list(APPEND candidates "${name} ${width}w")
+            list(APPEND pictureCopies ${SITE_MENU_PICTURES}/${name} ${name})
+        endforeach()
+        list(JOIN candidates ", " srcset)
+        set(shownWidth "min(${MENU_WIDTH}px, 100vw * ${MENU_WIDTH} / ${BOARD_WIDTH}, 100vh * ${MENU_WIDTH} / ${BOARD_HEIGHT})")
+        set(WEB_MENU_PICTURE "<img id=\"menupicture\" srcset=\"${srcset}\" sizes=\"${shownWidth}\" width=\"${MENU_WIDTH}\" height=\"${MENU_HEIGHT}\" alt=\"\" draggable=\"false\" fetchpriority=\"high\" elementtiming=\"menu-picture\">")
     endif()
     set(pageFolder ${PROJECT_SOURCE_DIR}/packaging/web)
     configure_file(${pageFolder}/index.html.in ${site}/index.html @ONLY)
@@ -43,6 +55,7 @@ function(web_site siteTarget)
         ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/platforms/qtloader.js qtloader.js
         ${PROJECT_SOURCE_DIR}/art/icons/AppIcon16.png AppIcon16.png
         ${PROJECT_SOURCE_DIR}/art/icons/AppIcon32.png AppIcon32.png
+        ${pictureCopies}
         ${SITE_FILES})
     set(copyCommands)
     set(copySources)
