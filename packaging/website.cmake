@@ -7,7 +7,8 @@
 # loader, the Qt program's .js and .wasm, the tab's icons, the further files FILES names as
 # source and place pairs, after DEPENDS, and with WORKER last the service worker that keeps
 # every file; with MENU_PICTURES, the main menu's pictures from the folder given
-# (menupicture/), which the page shows while the game loads. Beside each text and the program
+# (menupicture/), which the page shows while the game loads, and of which a worker keeps the
+# one the page has shown. Beside each text and the program
 # lie their compressed copies, for a host that serves pre-compressed files: brotli at its best
 # and gzip -9 without name or time. The pictures are compressed already. A worker keeps none
 # of the copies: the browser asks for the files themselves and decodes whichever copy the
@@ -31,6 +32,7 @@ function(web_site siteTarget)
     # where the page shows the board smaller (page.js, fit()).
     set(WEB_MENU_PICTURE "")
     set(pictureCopies)
+    set(shownFiles)
     if(SITE_MENU_PICTURES)
         set(candidates)
         foreach(density IN LISTS MENU_PICTURE_DENSITIES)
@@ -38,6 +40,7 @@ function(web_site siteTarget)
             math(EXPR width "${MENU_WIDTH} * ${density}")
             list(APPEND candidates "${name} ${width}w")
             list(APPEND pictureCopies ${SITE_MENU_PICTURES}/${name} ${name})
+            list(APPEND shownFiles ${name})
         endforeach()
         list(JOIN candidates ", " srcset)
         set(shownWidth "min(${MENU_WIDTH}px, 100vw * ${MENU_WIDTH} / ${BOARD_WIDTH}, 100vh * ${MENU_WIDTH} / ${BOARD_HEIGHT})")
@@ -75,6 +78,10 @@ function(web_site siteTarget)
         endif()
     endwhile()
     list(REMOVE_DUPLICATES folders)
+    # A worker keeps the one picture the page has shown.
+    if(shownFiles)
+        list(REMOVE_ITEM keptFiles ${shownFiles})
+    endif()
 
     add_custom_command(OUTPUT ${site}/loading.js
         COMMAND ${CMAKE_COMMAND} -DPROGRAM=${programFolder}/${SITE_PROGRAM}.wasm
@@ -100,7 +107,7 @@ function(web_site siteTarget)
         set(workerPaths ${worker})
         list(APPEND compressed serviceworker.js)
         add_custom_command(OUTPUT ${worker}
-            COMMAND ${CMAKE_COMMAND} -DSITE=${site} "-DFILES=${keptFiles}"
+            COMMAND ${CMAKE_COMMAND} -DSITE=${site} "-DFILES=${keptFiles}" "-DSHOWN=${shownFiles}"
                     -DVERSION=${PROJECT_VERSION} "-DAUTHOR=${CODE_PELMAR_AUTHOR}"
                     -DTEMPLATE=${pageFolder}/serviceworker.js.in -DTARGET=${worker}
                     -P ${PROJECT_SOURCE_DIR}/packaging/serviceworker.cmake

@@ -73,9 +73,12 @@ describe('chromium: one visit keeps the game', () => {
         assert.equal(names.length, 1, `caches: ${names}`);
         assert.match(names[0], /^codepelmar-\d+\.\d+\.\d+-[0-9a-f]{16}$/);
         // The compressed copies are the server's to choose from, none of the game's files.
-        const expected = (await filesUnder(folder))
-            .filter((file) => file !== 'serviceworker.js' && !/\.(br|gz)$/.test(file));
+        // Of the menu's pictures, the worker keeps the one shown, at ratio 1.
+        const notShown = ['MainMenu@2x.png', 'MainMenu@3x.png'];
+        const expected = (await filesUnder(folder)).filter((file) =>
+            file !== 'serviceworker.js' && !/\.(br|gz)$/.test(file) && !notShown.includes(file));
         assert.deepEqual(files, ['', ...expected].sort());
+        assert.ok(files.includes('MainMenu.png'), `kept: ${files}`);
     });
 
     test('Chromium finds the page installable, with a manifest it reads without error', async () => {
@@ -94,6 +97,10 @@ describe('chromium: one visit keeps the game', () => {
         session.site.server.closeAllConnections();
         try {
             await game.page.reload({ waitUntil: 'load' });
+            // The page's load waits for its picture.
+            assert.equal(await game.page.evaluate(() => performance.getEntriesByName(
+                new URL('MainMenu.png', location.href).href)[0]?.responseStatus), 200,
+                         'the menu\'s picture offline');
             await waitForWindow(game, Menu.width, Menu.height, 120000);
             const text = await game.page.evaluate(async () => (await fetch('Help/CodePelmarEnglish.txt')).text());
             assert.equal(text, (await readFile(join(folder, 'Help/CodePelmarEnglish.txt'), 'utf8')).replace(/^\uFEFF/, ''));
