@@ -156,8 +156,8 @@ export async function openedAddresses(game) {
 
 // Before the game is live, its program held back: the main menu's picture stands alone on the
 // ground (the note set aside for the look), and a press on it acts on nothing but makes the
-// note, which says that the game loads, pulse. Releases the program; returns the picture's
-// box in CSS pixels, its look kept.
+// note, which says that the game loads and stands below the picture, pulse. Releases the
+// program; returns the picture's box in CSS pixels, its look kept.
 export async function menuPictureWhileLoading(game) {
     await game.page.waitForFunction(() => {
         const picture = document.getElementById('menupicture');
@@ -177,6 +177,15 @@ export async function menuPictureWhileLoading(game) {
     assert.deepEqual(await game.page.evaluate(() => [
         document.body.dataset.state, document.getElementById('note').classList.contains('pulse'),
     ]), ['loading', true]);
+    // The note stands below the picture, within the page.
+    const parts = await game.page.evaluate(() => [...document.getElementById('note').children]
+        .filter((part) => part.getClientRects().length > 0)
+        .map((part) => ({ id: part.id, top: part.getBoundingClientRect().top, bottom: part.getBoundingClientRect().bottom })));
+    assert.ok(parts.length > 0, 'the note shows nothing');
+    for (const part of parts) {
+        assert.ok(part.top >= picture.y + picture.height && part.bottom <= game.viewport.height,
+                  `${part.id} at ${part.top} to ${part.bottom}, the picture at ${JSON.stringify(picture)}`);
+    }
     await game.releaseProgram();
     return picture;
 }

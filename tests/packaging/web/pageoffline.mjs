@@ -41,6 +41,10 @@ async function kept(game) {
     });
 }
 
+function preloads(game) {
+    return game.page.evaluate(() => document.querySelectorAll('link[rel="preload"]').length);
+}
+
 async function workerActivated(game) {
     await game.page.waitForFunction(async () => {
         const registration = await navigator.serviceWorker.getRegistration();
@@ -68,6 +72,7 @@ describe('chromium: one visit keeps the game', () => {
 
     test('the first visit keeps every file of the folder, in one cache named by the release', async () => {
         await waitForWindow(game, Menu.width, Menu.height, 120000);
+        assert.equal(await preloads(game), 2, 'a first visit preloads the program');
         await workerActivated(game);
         const { names, files } = await kept(game);
         assert.equal(names.length, 1, `caches: ${names}`);
@@ -97,6 +102,8 @@ describe('chromium: one visit keeps the game', () => {
         session.site.server.closeAllConnections();
         try {
             await game.page.reload({ waitUntil: 'load' });
+            // A visit the worker serves has the program at hand.
+            assert.equal(await preloads(game), 0, 'a visit the worker serves preloads the program');
             // The page's load waits for its picture.
             assert.equal(await game.page.evaluate(() => performance.getEntriesByName(
                 new URL('MainMenu.png', location.href).href)[0]?.responseStatus), 200,
