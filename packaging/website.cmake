@@ -8,11 +8,10 @@
 # source and place pairs, after DEPENDS, and with WORKER last the service worker that keeps
 # every file; with MENU_PICTURES, the main menu's pictures from the folder given
 # (menupicture/), which the page shows while the game loads, and of which a worker keeps the
-# one the page has shown. Beside each text and the program
-# lie their compressed copies, for a host that serves pre-compressed files: brotli at its best
-# and gzip -9 without name or time. The pictures are compressed already. A worker keeps none
-# of the copies: the browser asks for the files themselves and decodes whichever copy the
-# host sends.
+# one the page has shown. Beside each text and the program lie their compressed copies, for a
+# host that serves pre-compressed files: brotli at its best and gzip -9 without name or time.
+# The pictures are compressed already. A worker keeps none of the copies: the browser asks
+# for the files themselves and decodes whichever copy the host sends.
 #     web_site(TARGET FOLDER folder PROGRAM target [WORKER] [MENU_PICTURES folder]
 #              [FILES source place ...] [DEPENDS target ...])
 include(${CMAKE_CURRENT_LIST_DIR}/menupicture/menupictures.cmake)
@@ -32,7 +31,7 @@ function(web_site siteTarget)
     # where the page shows the board smaller (page.js, fit()).
     set(WEB_MENU_PICTURE "")
     set(pictureCopies)
-    set(shownFiles)
+    set(pictureFiles)
     if(SITE_MENU_PICTURES)
         set(candidates)
         foreach(density IN LISTS MENU_PICTURE_DENSITIES)
@@ -40,7 +39,7 @@ function(web_site siteTarget)
             math(EXPR width "${MENU_WIDTH} * ${density}")
             list(APPEND candidates "${name} ${width}w")
             list(APPEND pictureCopies ${SITE_MENU_PICTURES}/${name} ${name})
-            list(APPEND shownFiles ${name})
+            list(APPEND pictureFiles ${name})
         endforeach()
         list(JOIN candidates ", " srcset)
         set(shownWidth "min(${MENU_WIDTH}px, 100vw * ${MENU_WIDTH} / ${BOARD_WIDTH}, 100vh * ${MENU_WIDTH} / ${BOARD_HEIGHT})")
@@ -78,9 +77,9 @@ function(web_site siteTarget)
         endif()
     endwhile()
     list(REMOVE_DUPLICATES folders)
-    # A worker keeps the one picture the page has shown.
-    if(shownFiles)
-        list(REMOVE_ITEM keptFiles ${shownFiles})
+    # Of the pictures, a worker keeps the one the page has shown.
+    if(pictureFiles)
+        list(REMOVE_ITEM keptFiles ${pictureFiles})
     endif()
 
     add_custom_command(OUTPUT ${site}/loading.js
@@ -107,7 +106,7 @@ function(web_site siteTarget)
         set(workerPaths ${worker})
         list(APPEND compressed serviceworker.js)
         add_custom_command(OUTPUT ${worker}
-            COMMAND ${CMAKE_COMMAND} -DSITE=${site} "-DFILES=${keptFiles}" "-DSHOWN=${shownFiles}"
+            COMMAND ${CMAKE_COMMAND} -DSITE=${site} "-DFILES=${keptFiles}" "-DSHOWN=${pictureFiles}"
                     -DVERSION=${PROJECT_VERSION} "-DAUTHOR=${CODE_PELMAR_AUTHOR}"
                     -DTEMPLATE=${pageFolder}/serviceworker.js.in -DTARGET=${worker}
                     -P ${PROJECT_SOURCE_DIR}/packaging/serviceworker.cmake
