@@ -41,7 +41,7 @@ QString arrayName(const char *control, int index)
 
 } // namespace
 
-// The board's size, 737 x 505 pixels, comes from board/CMakeLists.txt, which gives it the page.
+// The board's size comes from board/CMakeLists.txt, which gives it to the page too.
 Form1::Form1(std::unique_ptr<model::RandomSource> random)
     : BorderlessWindow(QStringLiteral("Code Pelmar  Game"), QSize(BOARD_WIDTH, BOARD_HEIGHT),
                        WindowGreen, Placement::CentredOnScreen)
