@@ -11,8 +11,8 @@ set(CODE_PELMAR_GAMES_DIR games CACHE STRING
 set(programFolder lib/games/codepelmar)
 
 install(TARGETS CodePelmar RUNTIME DESTINATION ${programFolder})
-install(FILES ${PROJECT_SOURCE_DIR}/Help/CodePelmarCzech.txt
-    ${PROJECT_SOURCE_DIR}/Help/CodePelmarEnglish.txt DESTINATION ${programFolder}/Help)
+get_target_property(helpDocuments helpDocuments DOCUMENTS)
+install(FILES ${helpDocuments} DESTINATION ${programFolder}/Help)
 
 # The launcher: a relative link, so the installed tree can move as a whole.
 file(RELATIVE_PATH launcherTarget /${CODE_PELMAR_GAMES_DIR} /${programFolder}/CodePelmar)
@@ -50,6 +50,10 @@ function(compress_document source compressed)
         COMMAND ${GZIP} -9n -c ${source} > ${compressed}
         DEPENDS ${source} VERBATIM)
 endfunction()
+# The manual page names each help document where the package installs it.
+list(TRANSFORM helpDocuments REPLACE ".*/" ".I /usr/${programFolder}/Help/"
+    OUTPUT_VARIABLE manualHelpFiles)
+list(JOIN manualHelpFiles "\n.TQ\n" CODE_PELMAR_MANUAL_HELP_FILES)
 set(manualPageSource ${CMAKE_CURRENT_BINARY_DIR}/${CODE_PELMAR_LAUNCHER}.6)
 configure_file(codepelmar.6.in ${manualPageSource} @ONLY)
 set(manualPage ${manualPageSource}.gz)

@@ -24,8 +24,10 @@ add_custom_command(OUTPUT ${qtNotices}
 
 # The help documents as the build lays them out beside the program.
 set(PACKAGE_FILES)
-foreach(document CodePelmarCzech.txt CodePelmarEnglish.txt)
-    list(APPEND PACKAGE_FILES ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/Help/${document} Help/${document})
+get_target_property(helpDocuments helpDocuments DOCUMENTS)
+foreach(document IN LISTS helpDocuments)
+    get_filename_component(name ${document} NAME)
+    list(APPEND PACKAGE_FILES ${document} Help/${name})
 endforeach()
 list(APPEND PACKAGE_FILES
     ${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt LICENSES/GPL-3.0-or-later.txt
