@@ -92,7 +92,7 @@ export async function solve(game, board, { taps = false } = {}) {
     const found = [null, null, null, null];
     let scrolled = 0;
     for (let row = 0; row < 10; ++row) {
-        while (row - scrolled > 4) {
+        while (row - scrolled >= Board.visibleRows) {
             await press(Board.arrowDown, 'left');
             ++scrolled;
         }
