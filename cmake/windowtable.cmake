@@ -3,10 +3,11 @@
 # The windows' table, frame/windows.json: each window's size, the board's pitch (a row of
 # holes, and a column, in pixels) and the rows its viewport shows, and the points a player
 # presses, in window coordinates. The game is compiled from it, the browser's page is laid
-# out by it, and the drivers, the tools and the page's tests read it too.
+# out by it, and the drivers, the tools and the page's tests read it too. The top
+# CMakeLists.txt and packaging/menupicture's include this before the libraries.
 #     window_table_header(TARGET HEADER [WINDOWS window ...])
 #         writes the windows named, or every window, as the C++ header HEADER on the target's
-#         include path: each window a namespace of windowtable, each size a QSize, each point a
+#         own include path, or its users' for an interface library: each window a namespace of windowtable, each size a QSize, each point a
 #         QPoint, each rectangle a QRect, each list of points an array of them and each number
 #         an int, named as in the table with a capital first letter.
 #     window_table_size(WINDOW WIDTH_VARIABLE HEIGHT_VARIABLE)
@@ -63,7 +64,8 @@ function(window_table_header target header)
     endif()
 
     set(text "// Made by the build from frame/windows.json: edit that, not this.\n#pragma once\n\n")
-    string(APPEND text "#include <QPoint>\n#include <QRect>\n#include <QSize>\n\n#include <array>\n\n")
+    string(APPEND text "#include <QPoint>\n#include <QRect>\n#include <QSize>\n\n")
+    string(APPEND text "#include <array>\n\n")
     string(APPEND text "namespace windowtable {\n")
     foreach(window IN LISTS windows)
         capitalised(${window} namespace)
