@@ -3,6 +3,7 @@
 // Code Pelmar: the game board window.
 #include "form1.h"
 
+#include "boardwindowtable.h"
 #include "controlfont.h"
 #include "groundcolours.h"
 #include "helpdocuments.h"
@@ -23,15 +24,20 @@ namespace {
 
 const QColor HelpLinkYellow(255, 255, 0);
 
-// One row of the board, and one scroll step, in pixels.
-constexpr int RowPitch = 96;
-// The board area's offset with row 10 at the bottom of the viewport.
-constexpr int LowestScrollOffset = -480;
+namespace Table = windowtable::Board;
 
 // The layout is measured in twips, 15 to a pixel at 96 dots per inch.
+constexpr int TwipsPerPixel = 15;
+// Holes, mugs and row numbers stand a pitch apart, across and down.
+constexpr int PitchTwips = Table::Pitch * TwipsPerPixel;
+// The board area's offset with row 10 at the bottom of the viewport: one scroll step is a
+// row, and the viewport shows Table::VisibleRows of them.
+constexpr int LowestScrollOffset = -(model::Rows - Table::VisibleRows) * Table::Pitch;
+
 QRect fromTwips(int left, int top, int width, int height)
 {
-    return QRect(left / 15, top / 15, width / 15, height / 15);
+    return QRect(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel,
+                 height / TwipsPerPixel);
 }
 
 QString arrayName(const char *control, int index)
@@ -41,10 +47,9 @@ QString arrayName(const char *control, int index)
 
 } // namespace
 
-// The board's size comes from board/CMakeLists.txt, which gives it to the page too.
 Form1::Form1(std::unique_ptr<model::RandomSource> random)
-    : BorderlessWindow(QStringLiteral("Code Pelmar  Game"), QSize(BOARD_WIDTH, BOARD_HEIGHT),
-                       WindowGreen, Placement::CentredOnScreen)
+    : BorderlessWindow(QStringLiteral("Code Pelmar  Game"), Table::Size, WindowGreen,
+                       Placement::CentredOnScreen)
     , m_random(std::move(random))
 {
     setWindowIcon(Pictures::appIcon());
@@ -71,16 +76,17 @@ void Form1::createBoardArea()
     for (int i = 0; i < model::Holes; ++i) {
         const int r = i / model::Columns;
         const int c = i % model::Columns;
-        Image1[i] = new ImageControl(area, fromTwips(720 + 1440 * c, 120 + 1440 * r, 1320, 1320),
-                                     emptyHole, ImageControl::Fit::Stretch);
+        Image1[i] = new ImageControl(
+            area, fromTwips(720 + PitchTwips * c, 120 + PitchTwips * r, 1320, 1320), emptyHole,
+            ImageControl::Fit::Stretch);
         Image1[i]->setObjectName(arrayName("Image1", i));
-        Image3[i]
-            = new ImageControl(area, fromTwips(480 + 1440 * c, 720 + 1440 * r, 825, 855), blankMug);
+        Image3[i] = new ImageControl(
+            area, fromTwips(480 + PitchTwips * c, 720 + PitchTwips * r, 825, 855), blankMug);
         Image3[i]->setObjectName(arrayName("Image3", i));
     }
     const QFont rowNumberFont = controlFont(QStringLiteral("Comic Sans MS"), 20.25, Weight::Bold);
     for (int r = 0; r < model::Rows; ++r) {
-        Label1[r] = new LabelControl(area, fromTwips(120, 480 + 1440 * r, 495, 735),
+        Label1[r] = new LabelControl(area, fromTwips(120, 480 + PitchTwips * r, 495, 735),
                                      QString::number(r + 1), rowNumberFont,
                                      palette().color(QPalette::ButtonText), Qt::AlignHCenter);
         Label1[r]->setObjectName(arrayName("Label1", r));
@@ -335,10 +341,10 @@ void Form1::arrowClicked(int Index)
     // Down (1) moves the area up towards row 10, up (0) moves it back towards row 1.
     int top = Picture1->y();
     if (top > LowestScrollOffset && Index == 1)
-        setScrollOffset(top - RowPitch);
+        setScrollOffset(top - Table::Pitch);
     top = Picture1->y();
     if (top < 0 && Index == 0)
-        setScrollOffset(top + RowPitch);
+        setScrollOffset(top + Table::Pitch);
 }
 
 void Form1::setScrollOffset(int top)

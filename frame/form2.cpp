@@ -6,12 +6,13 @@
 #include "controlfont.h"
 #include "credits.h"
 #include "framedgroupbox.h"
+#include "framewindowtable.h"
+#include "groundcolours.h"
 #include "hyperlink.h"
 #include "imagecontrol.h"
 #include "labelcontrol.h"
 #include "picture.h"
 #include "stacking.h"
-#include "groundcolours.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ QString creditLine()
 } // namespace
 
 Form2::Form2()
-    : BorderlessWindow(QStringLiteral("Code Pelmar  Main Menu"), QSize(MENU_WIDTH, MENU_HEIGHT),
+    : BorderlessWindow(QStringLiteral("Code Pelmar  Main Menu"), windowtable::MainMenu::Size,
                        WindowGreen, Placement::CentredOnScreen)
 {
     const QFont choiceFont = controlFont(QStringLiteral("Arial"), 18, Weight::Bold);

@@ -5,6 +5,7 @@
 
 #include "controlfont.h"
 #include "credits.h"
+#include "framewindowtable.h"
 #include "groundcolours.h"
 #include "hyperlink.h"
 #include "imagecontrol.h"
@@ -18,7 +19,7 @@
 #include <QPainter>
 
 Form3::Form3()
-    : BorderlessWindow(QStringLiteral("Code Pelmar  About"), QSize(643, 433),
+    : BorderlessWindow(QStringLiteral("Code Pelmar  About"), windowtable::About::Size,
                        QGuiApplication::palette().color(QPalette::Button),
                        Placement::DesktopDefault)
     , m_background(Picture("AboutPhoto"))

@@ -4,6 +4,7 @@
 #include "form5.h"
 
 #include "controlfont.h"
+#include "framewindowtable.h"
 #include "groundcolours.h"
 #include "imagecontrol.h"
 #include "labelcontrol.h"
@@ -39,8 +40,8 @@ QString marksLines(const QString &caption)
 } // namespace
 
 Form5::Form5()
-    : BorderlessWindow(QStringLiteral("Code Pelmar  Congratulate"), QSize(181, 167), WindowGreen,
-                       Placement::DesktopDefault)
+    : BorderlessWindow(QStringLiteral("Code Pelmar  Congratulate"), windowtable::Result::Size,
+                       WindowGreen, Placement::DesktopDefault)
 {
     const QFont font = controlFont(QStringLiteral("MS Sans Serif"), 13.5, Weight::Bold);
 

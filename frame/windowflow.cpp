@@ -12,6 +12,8 @@
 #include <QWidget>
 
 #ifdef Q_OS_WASM
+#include "webpageevents.h"
+
 #include <emscripten/val.h>
 #endif
 
@@ -26,13 +28,12 @@ WindowFlow::~WindowFlow() = default;
 void WindowFlow::quitApplication()
 {
 #ifdef Q_OS_WASM
-    // The page outlives the program: the windows go, and the page, told by the event
-    // WEB_ENDED_EVENT (frame/CMakeLists.txt), says that the game has ended and offers to
-    // start it again.
+    // The page outlives the program: the windows go, and the page, told by its ended event,
+    // says that the game has ended and offers to start it again.
     for (QWidget *window : QApplication::topLevelWidgets())
         window->hide();
     emscripten::val::global("window").call<void>(
-        "dispatchEvent", emscripten::val::global("Event").new_(std::string(WEB_ENDED_EVENT)));
+        "dispatchEvent", emscripten::val::global("Event").new_(std::string(webpage::EndedEvent)));
 #endif
     // No window is asked anything: the event loop stops and main() returns 0.
     QCoreApplication::exit(0);

@@ -22,7 +22,7 @@ namespace boardtest {
 using modeltest::FixedCode;
 using modeltest::Row;
 
-// The board's points and areas, in window coordinates (harness/windows.json).
+// The board's points and areas, in window coordinates (frame/windows.json).
 namespace Board = windowtable::Board;
 
 // A board on screen with a new game on the given code.
@@ -122,7 +122,7 @@ struct HeldPress
 // Scrolls with the arrows until the row is in the viewport.
 inline void scrollToShow(Form1 &form, int row)
 {
-    const int wanted = -Board::Pitch * std::max(0, row - 5);
+    const int wanted = -Board::Pitch * std::max(0, row - Board::VisibleRows);
     while (scrollOffset(form) > wanted)
         click(form, Board::ArrowDown);
     while (scrollOffset(form) < wanted)

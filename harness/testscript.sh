@@ -46,13 +46,14 @@ within() {
     done
 }
 
-# Sets POINT to the point of a window's control in harness/windows.json, the table the C++
-# drivers and the page's tests press the windows by, as "X Y" in the window's own pixels
-# (python3 reads it):   table_point WINDOW CONTROL     e.g. table_point mainMenu play
+# Sets POINT to the point of a window's control in frame/windows.json, the table the game is
+# built from and the C++ drivers and the page's tests press the windows by, as "X Y" in the
+# window's own pixels, or to a window's size as "WIDTH HEIGHT" (python3 reads it):
+#     table_point WINDOW CONTROL     e.g. table_point mainMenu play, table_point board size
 table_point() {
     POINT=$(python3 -c 'import json, sys; print(*json.load(open(sys.argv[1]))[sys.argv[2]][sys.argv[3]])' \
-        "$(dirname "${BASH_SOURCE[0]}")/windows.json" "$1" "$2") \
-        || fail "no point $2 of $1 in harness/windows.json"
+        "$(dirname "${BASH_SOURCE[0]}")/../frame/windows.json" "$1" "$2") \
+        || fail "no point $2 of $1 in frame/windows.json"
 }
 
 # Sets WINDOW to the one mapped window on the X display that is titled exactly TITLE and

@@ -15,7 +15,7 @@
 
 namespace frametest {
 
-// Window coordinates of the controls a player clicks (harness/windows.json). The main menu's
+// Window coordinates of the controls a player clicks (frame/windows.json). The main menu's
 // credit line is pressed on its first line, which the open language frame leaves uncovered.
 namespace MainMenu = windowtable::MainMenu;
 namespace About = windowtable::About;

@@ -20,6 +20,8 @@ file(CREATE_LINK ${launcherTarget} ${CMAKE_CURRENT_BINARY_DIR}/${CODE_PELMAR_LAU
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${CODE_PELMAR_LAUNCHER}
     DESTINATION ${CODE_PELMAR_GAMES_DIR})
 
+# The desktop entry, the metadata and the icons go by the program's reverse-DNS name.
+get_target_property(CODE_PELMAR_DESKTOP_ID CodePelmar DESKTOP_ID)
 set(desktopEntry ${CMAKE_CURRENT_BINARY_DIR}/${CODE_PELMAR_DESKTOP_ID}.desktop)
 configure_file(codepelmar.desktop.in ${desktopEntry} @ONLY)
 install(FILES ${desktopEntry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

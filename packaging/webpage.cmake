@@ -11,11 +11,11 @@ include(packagefiles.cmake)
 include(website.cmake)
 
 set(site ${PROJECT_BINARY_DIR}/site)
-set(WEB_SITE ${site} CACHE INTERNAL "The folder the page is served from")
 
 # Each built-in face's licence is its Debian package's copyright file.
+get_target_property(faceFiles controls FACE_FILES)
 set(faceLicences)
-foreach(face IN LISTS CONTROLS_FACE_FILES)
+foreach(face IN LISTS faceFiles)
     execute_process(COMMAND dpkg-query --search ${face}
         OUTPUT_VARIABLE owner COMMAND_ERROR_IS_FATAL ANY)
     string(REGEX REPLACE ":.*" "" package "${owner}")

@@ -1,17 +1,18 @@
 # SPDX-FileCopyrightText: 2026 Pelmar Studio
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Lays out a page's site, a folder that any static web server serves as it is, made by the
-# custom target given: the page (index.html and page.js, filled in with the program's name,
-# the version, the page's ground colour, the board's size and the game's ended event, and
-# loading.js with the program's size, which the page counts the download against), Qt's
-# loader, the Qt program's .js and .wasm, the tab's icons, the further files FILES names as
-# source and place pairs, after DEPENDS, and with WORKER last the service worker that keeps
-# every file; with MENU_PICTURES, the main menu's pictures from the folder given
-# (menupicture/), which the page shows while the game loads, and of which a worker keeps the
-# one the page has shown. Beside each text and the program lie their compressed copies, for a
-# host that serves pre-compressed files: brotli at its best and gzip -9 without name or time.
-# The pictures are compressed already. A worker keeps none of the copies: the browser asks
-# for the files themselves and decodes whichever copy the host sends.
+# custom target given, whose property SITE_FOLDER names the folder: the page (index.html and
+# page.js, filled in with the program's name, the version, the page's ground colour, the
+# board's and the main menu's sizes from the windows' table and the frame library's
+# WEB_ENDED_EVENT, and loading.js with the program's size, which the page counts the download
+# against), Qt's loader, the Qt program's .js and .wasm, the tab's icons, the further files
+# FILES names as source and place pairs, after DEPENDS, and with WORKER last the service
+# worker that keeps every file; with MENU_PICTURES, the main menu's pictures from the folder
+# given (menupicture/), which the page shows while the game loads, and of which a worker keeps
+# the one the page has shown. Beside each text and the program lie their compressed copies,
+# for a host that serves pre-compressed files: brotli at its best and gzip -9 without name or
+# time. The pictures are compressed already. A worker keeps none of the copies: the browser
+# asks for the files themselves and decodes whichever copy the host sends.
 #     web_site(TARGET FOLDER folder PROGRAM target [WORKER] [MENU_PICTURES folder]
 #              [FILES source place ...] [DEPENDS target ...])
 include(${CMAKE_CURRENT_LIST_DIR}/menupicture/menupictures.cmake)
@@ -22,6 +23,11 @@ function(web_site siteTarget)
     cmake_parse_arguments(PARSE_ARGV 1 SITE "WORKER" "FOLDER;PROGRAM;MENU_PICTURES" "FILES;DEPENDS")
     set(site ${SITE_FOLDER})
     set(WEB_PROGRAM ${SITE_PROGRAM})
+    # The page fits the board, the largest window, to its viewport, and places the menu's
+    # picture by the main menu's size.
+    window_table_size(board BOARD_WIDTH BOARD_HEIGHT)
+    window_table_size(mainMenu MENU_WIDTH MENU_HEIGHT)
+    get_target_property(WEB_ENDED_EVENT frame WEB_ENDED_EVENT)
     # The page's ground, around the game's windows, as the browser's bars and the installed
     # app's splash show it too.
     set(WEB_GROUND "#333333")
@@ -132,4 +138,5 @@ function(web_site siteTarget)
         list(APPEND compressedPaths ${file}.br ${file}.gz)
     endforeach()
     add_custom_target(${siteTarget} ALL DEPENDS ${sitePaths} ${workerPaths} ${compressedPaths})
+    set_target_properties(${siteTarget} PROPERTIES SITE_FOLDER ${site})
 endfunction()

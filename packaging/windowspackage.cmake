@@ -4,7 +4,8 @@
 # a folder of its own with the Help folder beside the executable, the licences and a short
 # README, runnable from wherever it is unpacked, and an installer made with NSIS from the
 # same folder and the same list of files. Every file in both carries the source's time, so
-# two builds give the same.
+# two builds give the same. The target's properties ZIP_FILE and INSTALLER_FILE name the
+# two, and FILE_LIST the list of the folder's files, one path a line.
 set(PACKAGE_PLATFORM Windows)
 include(packagefiles.cmake)
 
@@ -13,8 +14,6 @@ set(packageRoot ${PROJECT_BINARY_DIR}/package)
 set(stage ${packageRoot}/${packageName})
 set(zip ${PROJECT_BINARY_DIR}/${packageName}.zip)
 set(installer ${PROJECT_BINARY_DIR}/CodePelmar-${PROJECT_VERSION}-setup.exe)
-set(WINDOWS_ZIP ${zip} CACHE INTERNAL "The zip Windows players unpack and run")
-set(WINDOWS_INSTALLER ${installer} CACHE INTERNAL "The installer for Windows players")
 set(installerScript ${CMAKE_CURRENT_SOURCE_DIR}/CodePelmar.nsi)
 set(windowsText ${PROJECT_SOURCE_DIR}/Help/windowstext.cmake)
 
@@ -92,9 +91,8 @@ ${uninstallLines}
 !macroend
 ")
 list(JOIN stageFiles "\n" fileList)
-set(WINDOWS_PACKAGE_FILE_LIST ${packageRoot}/files.txt CACHE INTERNAL
-    "The files of the Windows package, one path a line")
-file(CONFIGURE OUTPUT ${WINDOWS_PACKAGE_FILE_LIST} @ONLY CONTENT "${fileList}\n")
+set(plainFileList ${packageRoot}/files.txt)
+file(CONFIGURE OUTPUT ${plainFileList} @ONLY CONTENT "${fileList}\n")
 
 # Info-ZIP without its extra fields, which would hold each file's access and change times,
 # and with the files in a fixed order at UTC.
@@ -123,3 +121,5 @@ add_custom_command(OUTPUT ${installer}
     VERBATIM)
 
 add_custom_target(windowsPackages ALL DEPENDS ${zip} ${installer})
+set_target_properties(windowsPackages PROPERTIES
+    ZIP_FILE ${zip} INSTALLER_FILE ${installer} FILE_LIST ${plainFileList})

@@ -95,6 +95,8 @@ void BoardCommandsTest::arrowsStepBetweenTheEnds_data()
     QTest::addColumn<QString>("arrows"); // d: down, u: up
     QTest::addColumn<int>("offset");
 
+    // The design's offsets, stated here on their own: a step of a 96-pixel row, five of the
+    // ten rows in view.
     QTest::newRow("one down") << "d" << -96;
     QTest::newRow("sixth down stops at row 10") << "dddddd" << -480;
     QTest::newRow("up at the top") << "u" << 0;

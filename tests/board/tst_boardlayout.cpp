@@ -80,6 +80,7 @@ void BoardLayoutTest::windowItself()
 {
     auto form = startedBoard();
     QCOMPARE(form->windowTitle(), QStringLiteral("Code Pelmar  Game"));
+    // The design's size, stated here on its own rather than read from the windows' table.
     QCOMPARE(form->size(), QSize(737, 505));
     QVERIFY(form->windowFlags().testFlag(Qt::FramelessWindowHint));
     QCOMPARE(form->windowIcon().pixmap(32).toImage(), Pictures::appIcon().pixmap(32).toImage());
@@ -336,7 +337,7 @@ void BoardLayoutTest::holeShowsThePictureMadeForTheDensity()
     fillCurrentRow(*form, kinds);
 
     const QImage shown = screen(*form);
-    QCOMPARE(shown.size(), QSize(737, 505) * ratio);
+    QCOMPARE(shown.size(), Board::Size * ratio);
     const QString density = ratio == 2 ? QStringLiteral("@2x") : QString();
     for (int column = 0; column < model::Columns; ++column) {
         const QPixmap bottle(QStringLiteral(":/pictures/Bottle%1").arg(kinds[column]) + density);

@@ -29,7 +29,7 @@ const Row SecondRow = {1, 8, 2, 6};
 QString holesMismatch(Form1 &form, int ratio)
 {
     const QImage shown = screen(form);
-    if (shown.size() != QSize(737, 505) * ratio)
+    if (shown.size() != Board::Size * ratio)
         return QStringLiteral("the window is drawn at %1 x %2 device pixels")
             .arg(shown.width())
             .arg(shown.height());
@@ -105,7 +105,7 @@ void MixedDensitiesTest::holesShowTheFilesOfTheirScreen()
         // (1474 x 1010 logical pixels coming from the 2x screen, 369 x 253 from the 1x one),
         // and gives it back its own size with the next events. What stays on the screen is
         // the window at its own size; Qt 6.4 does both at once.
-        QTRY_COMPARE(form->size(), QSize(737, 505));
+        QTRY_COMPARE(form->size(), Board::Size);
         QCOMPARE(form->devicePixelRatioF(), movedTo);
         QCOMPARE(holesMismatch(*form, movedTo), QString());
     }
@@ -115,7 +115,7 @@ void MixedDensitiesTest::windowKeepsItsTopLeftOnItsScreen_data()
 {
     QTest::addColumn<int>("ratio");
     QTest::addColumn<QPoint>("topLeft");
-    // 737 x 505 centred on 1280 x 1024 logical pixels.
+    // The board's 737 x 505, stated here on its own, centred on 1280 x 1024 logical pixels.
     QTest::newRow("fits its screen: centred") << 1 << QPoint(1280 + 271, 259);
     // 640 x 512 logical pixels: too narrow, so it stands at the screen's left edge; high
     // enough, so still centred from top to bottom.

@@ -84,6 +84,7 @@ void WindowControlsTest::windowItself_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QSize>("size");
 
+    // The design's sizes, stated here on their own rather than read from the windows' table.
     QTest::newRow("main menu") << "Form2"
                                << "Code Pelmar  Main Menu" << QSize(408, 260);
     QTest::newRow("About") << "Form3"
@@ -200,7 +201,7 @@ void WindowControlsTest::menuShowsThePicturesMadeForTheDensity()
     QCOMPARE(menu.devicePixelRatioF(), qreal(ratio));
 
     const QImage screen = menu.grab().toImage();
-    QCOMPARE(screen.size(), QSize(408, 260) * ratio);
+    QCOMPARE(screen.size(), MainMenu::Size * ratio);
     const QString density = ratio == 2 ? QStringLiteral("@2x") : QString();
     for (const auto &[at, name] :
          {std::pair {QPoint(32, 176), "PlayButton"}, std::pair {QPoint(216, 176), "ExitButton"},

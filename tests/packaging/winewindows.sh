@@ -3,11 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Code Pelmar tests: the game unpacked from its Windows zip, in real windows on Wine's own
 # windows platform, on the X display in DISPLAY (tools/windows test runs the tests on a
-# private X server), at Wine's 96 and 192 dots per inch. The main menu opens centred at 408×260
-# logical pixels on the window green; Play hides it and shows the 737×505 board, centred
-# too, with the mug as its window icon; a bottle placed in a hole shows the picture made for
-# the density pixel for pixel; the close command that Windows' task bar sends (here by
-# Alt+F4) ends the program. Then the command line as a player sees it: "--version" with no
+# private X server), at Wine's 96 and 192 dots per inch. The main menu opens centred at its
+# size in the windows' table, in logical pixels, on the window green; Play hides it and shows
+# the board at its size, centred too, with the mug as its window icon; a bottle placed in a
+# hole shows the picture made for the density pixel for pixel; the close command that
+# Windows' task bar sends (here by Alt+F4) ends the program. Then the command line as a player sees it: "--version" with no
 # standard streams in a message box, "--help" in UTF-8 through a pipe, and options that
 # Windows' Qt does not know refused. Screenshots are left in the folder given, to be looked
 # at.
@@ -17,7 +17,7 @@
 set -euo pipefail
 source "$(dirname "$0")/../../harness/testscript.sh"
 require_commands xdotool:xdotool import:imagemagick convert:imagemagick compare:imagemagick \
-    xprop:x11-utils
+    xprop:x11-utils python3:python3
 zip=$1
 version=$2
 boxText=$3
@@ -44,10 +44,13 @@ exe=$folder/CodePelmar.exe
 [ -f "$exe" ] || fail "the zip holds no CodePelmar.exe in a folder of its own"
 
 # Sets WINDOW and its place and size, for the game's window of that title, which must be
-# centred on the screen, in logical pixels, at that size in logical pixels.
-#     expect_centred TITLE WIDTH HEIGHT RATIO
+# centred on the screen, in logical pixels, at its size in the windows' table in logical
+# pixels.
+#     expect_centred TITLE WINDOW_IN_TABLE RATIO
 expect_centred() {
-    local title=$1 width=$2 height=$3 ratio=$4
+    local title=$1 ratio=$3 width height
+    table_point "$2" size
+    read -r width height <<<"$POINT"
     find_window "$title" "$game" 60
     local seen="$X,$Y ${WIDTH}x$HEIGHT"
     # Qt centres in whole logical pixels.
@@ -92,12 +95,12 @@ play_at_density() {
     local ratio=$1 density=$2 name=$3
     "${wine[@]}" "$exe" &
     game=$!
-    expect_centred "Code Pelmar  Main Menu" 408 260 "$ratio"
+    expect_centred "Code Pelmar  Main Menu" mainMenu "$ratio"
     wait_for_paint "the main menu" $((4 * ratio)) $((130 * ratio)) 0,128,0
     import -window root "$shots/mainmenu$name.png"
 
     xdotool mousemove --sync $((X + 112 * ratio)) $((Y + 196 * ratio)) click 1 # Play
-    expect_centred "Code Pelmar  Game" 737 505 "$ratio"
+    expect_centred "Code Pelmar  Game" board "$ratio"
     ! xdotool search --all --onlyvisible --pid "$game" --name "^Code Pelmar  Main Menu\$" \
         >/dev/null || fail "the main menu stayed on screen after Play"
     wait_for_paint "the board" $((700 * ratio)) $((480 * ratio)) 0,198,0

@@ -11,7 +11,7 @@ import {
 
 // The windows' sizes, and the points of their controls in window coordinates, as the C++
 // drivers know them.
-const table = JSON.parse(readFileSync(new URL('../../../harness/windows.json', import.meta.url)));
+const table = JSON.parse(readFileSync(new URL('../../../frame/windows.json', import.meta.url)));
 const known = (window) => ({ ...window, width: window.size[0], height: window.size[1] });
 export const Menu = known(table.mainMenu);
 export const Board = known(table.board);
@@ -92,7 +92,7 @@ export async function solve(game, board, { taps = false } = {}) {
     const found = [null, null, null, null];
     let scrolled = 0;
     for (let row = 0; row < 10; ++row) {
-        while (row - scrolled > 4) {
+        while (row - scrolled >= Board.visibleRows) {
             await press(Board.arrowDown, 'left');
             ++scrolled;
         }
