@@ -7,8 +7,9 @@ class QWidget;
 
 // Where the environment names a file in CODE_PELMAR_STARTUP_MARKS, each moment is added
 // to it as one line: the monotonic clock in nanoseconds, then the moment's name, for
-// tools/bench to set against the moment it started the process. Otherwise nothing is
-// written, and a mark costs one look at the environment.
+// tools/bench to set against the moment it started the process, and for tools/roundtrips
+// to wait for the first paint by. Otherwise nothing is written, and a mark costs one look
+// at the environment.
 //
 //     QApplication app(argc, argv);
 //     StartupMarks::mark("application constructed");

@@ -156,11 +156,12 @@ find_window "Code Pelmar" "$game" 60
 import -window root "$shots/version.png"
 said=$("${wine[@]}" "$boxText" "Code Pelmar" 30 | tr -d '\r') || fail "no --version box: $said"
 [ "$said" = "Code Pelmar $version" ] || fail "the --version box says \"$said\", not \"Code Pelmar $version\""
-# Return presses OK, once the box takes keys.
+# Return presses OK, once the box takes keys: nothing on screen says when it does, so Return
+# goes again at each look until the program has ended.
 closes_on_return() {
+    has_ended "$game" && return 0
     xdotool key --window "$WINDOW" Return 2>/dev/null
-    sleep 0.5
-    has_ended "$game"
+    return 1
 }
 wait_until 30 "the message box did not close on Return" closes_on_return
 wait_for_end "$game" 1 "--version in a message box"
