@@ -7,9 +7,10 @@
 # CMakeLists.txt and packaging/menupicture's include this before the libraries.
 #     window_table_header(TARGET HEADER [WINDOWS window ...])
 #         writes the windows named, or every window, as the C++ header HEADER on the target's
-#         own include path, or its users' for an interface library: each window a namespace of windowtable, each size a QSize, each point a
-#         QPoint, each rectangle a QRect, each list of points an array of them and each number
-#         an int, named as in the table with a capital first letter.
+#         own include path, or its users' for an interface library: each window a namespace
+#         of windowtable, each size a QSize, each point a QPoint, each rectangle a QRect, each
+#         list of points an array of them and each number an int, named as in the table with
+#         a capital first letter.
 #     window_table_size(WINDOW WIDTH_VARIABLE HEIGHT_VARIABLE)
 #         sets the two variables to the window's size.
 get_filename_component(WINDOW_TABLE ${CMAKE_CURRENT_LIST_DIR}/../frame/windows.json ABSOLUTE)
