@@ -44,6 +44,15 @@ public:
 
 private:
     static void quitApplication();
+
+    // Makes the window on the first call, hidden and as designed, with its commands
+    // connected and the program's end on its close request, and returns it ever after.
+    template<typename Window, typename... Arguments>
+    Window &createdOnce(std::unique_ptr<Window> &window, Arguments &&...arguments);
+    void connectCommands(Form1 &board);
+    void connectCommands(Form2 &menu);
+    void connectCommands(Form3 &about);
+    void connectCommands(Form5 &result);
     void endOnCloseRequest(BorderlessWindow &window);
 
     // From the main menu.
