@@ -87,7 +87,7 @@ void WindowFlow::connectCommands(Form1 &board)
 
 void WindowFlow::connectCommands(Form2 &menu)
 {
-    QObject::connect(&menu, &Form2::playRequested, &menu, [this] { play(); });
+    QObject::connect(&menu, &Form2::playRequested, &menu, [this, &menu] { startGame(menu); });
     QObject::connect(&menu, &Form2::aboutRequested, &menu, [this] { showAbout(); });
     QObject::connect(&menu, &Form2::exitRequested, &menu, [this] { exit(); });
 }
@@ -102,7 +102,7 @@ void WindowFlow::connectCommands(Form5 &result)
     QObject::connect(&result, &Form5::mainMenuRequested, &result,
                      [this] { leaveResultForMainMenu(); });
     QObject::connect(&result, &Form5::newGameRequested, &result,
-                     [this] { startNewGameFromResult(); });
+                     [this, &result] { startGame(result); });
 }
 
 void WindowFlow::endOnCloseRequest(BorderlessWindow &window)
@@ -112,12 +112,17 @@ void WindowFlow::endOnCloseRequest(BorderlessWindow &window)
     QObject::connect(&window, &BorderlessWindow::closeRequested, &window, [this] { exit(); });
 }
 
-void WindowFlow::play()
+// The board, hidden, is made, given its new game and its native window while the window
+// left is still on screen; only then do the two change places. The board's first frame is
+// the fresh game, and the screen is not left empty while the first game's board is built.
+void WindowFlow::startGame(BorderlessWindow &leaving)
 {
-    form2().hide();
-    form1().Vycistení();
-    form1().show();
-    form1().setPoin(0);
+    Form1 &board = form1();
+    board.Vycistení();
+    board.setPoin(0);
+    board.winId();
+    leaving.hide();
+    board.show();
 }
 
 void WindowFlow::showAbout()
@@ -141,14 +146,6 @@ void WindowFlow::leaveResultForMainMenu()
 {
     form5().hide();
     form2().show();
-}
-
-void WindowFlow::startNewGameFromResult()
-{
-    form5().hide();
-    form1().Vycistení();
-    form1().setPoin(0);
-    form1().show();
 }
 
 void WindowFlow::leaveBoardForMainMenu()
