@@ -21,7 +21,7 @@ class PictureBox;
 // in a five-row viewport. The game itself lives here and survives while the window is
 // hidden.
 //
-// Whoever shows the board starts a game first:
+// Whoever shows the board starts a game on it first, while it is still hidden:
 //     board.Vycistení();
 //     board.setPoin(0);
 //     board.show();

@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <utility>
+
 #ifdef Q_OS_WASM
 #include "webpageevents.h"
 
@@ -44,6 +46,66 @@ void WindowFlow::start()
     form2().show();
 }
 
+template<typename Window, typename... Arguments>
+Window &WindowFlow::createdOnce(std::unique_ptr<Window> &window, Arguments &&...arguments)
+{
+    if (!window) {
+        window = std::make_unique<Window>(std::forward<Arguments>(arguments)...);
+        connectCommands(*window);
+        endOnCloseRequest(*window);
+    }
+    return *window;
+}
+
+Form1 &WindowFlow::form1()
+{
+    // The random source goes to the board on the first call alone.
+    return createdOnce(m_form1, std::move(m_boardRandom));
+}
+
+Form2 &WindowFlow::form2()
+{
+    return createdOnce(m_form2);
+}
+
+Form3 &WindowFlow::form3()
+{
+    return createdOnce(m_form3);
+}
+
+Form5 &WindowFlow::form5()
+{
+    return createdOnce(m_form5);
+}
+
+void WindowFlow::connectCommands(Form1 &board)
+{
+    QObject::connect(&board, &Form1::mainMenuRequested, &board,
+                     [this] { leaveBoardForMainMenu(); });
+    QObject::connect(&board, &Form1::won, &board,
+                     [this](std::uint8_t marks) { showResult(marks); });
+}
+
+void WindowFlow::connectCommands(Form2 &menu)
+{
+    QObject::connect(&menu, &Form2::playRequested, &menu, [this, &menu] { startGame(menu); });
+    QObject::connect(&menu, &Form2::aboutRequested, &menu, [this] { showAbout(); });
+    QObject::connect(&menu, &Form2::exitRequested, &menu, [this] { exit(); });
+}
+
+void WindowFlow::connectCommands(Form3 &about)
+{
+    QObject::connect(&about, &Form3::mainMenuRequested, &about, [this] { leaveAbout(); });
+}
+
+void WindowFlow::connectCommands(Form5 &result)
+{
+    QObject::connect(&result, &Form5::mainMenuRequested, &result,
+                     [this] { leaveResultForMainMenu(); });
+    QObject::connect(&result, &Form5::newGameRequested, &result,
+                     [this, &result] { startGame(result); });
+}
+
 void WindowFlow::endOnCloseRequest(BorderlessWindow &window)
 {
     // Once the desktop has closed the one window on screen, none would be left to end
@@ -51,62 +113,17 @@ void WindowFlow::endOnCloseRequest(BorderlessWindow &window)
     QObject::connect(&window, &BorderlessWindow::closeRequested, &window, [this] { exit(); });
 }
 
-Form1 &WindowFlow::form1()
+// The board, hidden, is made, given its new game and its native window while the window
+// left is still on screen; only then do the two change places. The board's first frame is
+// the fresh game, and the screen is not left empty while the first game's board is built.
+void WindowFlow::startGame(BorderlessWindow &leaving)
 {
-    if (!m_form1) {
-        m_form1 = std::make_unique<Form1>(std::move(m_boardRandom));
-        QObject::connect(m_form1.get(), &Form1::mainMenuRequested, m_form1.get(),
-                         [this] { leaveBoardForMainMenu(); });
-        QObject::connect(m_form1.get(), &Form1::won, m_form1.get(),
-                         [this](std::uint8_t marks) { showResult(marks); });
-        endOnCloseRequest(*m_form1);
-    }
-    return *m_form1;
-}
-
-Form2 &WindowFlow::form2()
-{
-    if (!m_form2) {
-        m_form2 = std::make_unique<Form2>();
-        QObject::connect(m_form2.get(), &Form2::playRequested, m_form2.get(), [this] { play(); });
-        QObject::connect(m_form2.get(), &Form2::aboutRequested, m_form2.get(),
-                         [this] { showAbout(); });
-        QObject::connect(m_form2.get(), &Form2::exitRequested, m_form2.get(), [this] { exit(); });
-        endOnCloseRequest(*m_form2);
-    }
-    return *m_form2;
-}
-
-Form3 &WindowFlow::form3()
-{
-    if (!m_form3) {
-        m_form3 = std::make_unique<Form3>();
-        QObject::connect(m_form3.get(), &Form3::mainMenuRequested, m_form3.get(),
-                         [this] { leaveAbout(); });
-        endOnCloseRequest(*m_form3);
-    }
-    return *m_form3;
-}
-
-Form5 &WindowFlow::form5()
-{
-    if (!m_form5) {
-        m_form5 = std::make_unique<Form5>();
-        QObject::connect(m_form5.get(), &Form5::mainMenuRequested, m_form5.get(),
-                         [this] { leaveResultForMainMenu(); });
-        QObject::connect(m_form5.get(), &Form5::newGameRequested, m_form5.get(),
-                         [this] { startNewGameFromResult(); });
-        endOnCloseRequest(*m_form5);
-    }
-    return *m_form5;
-}
-
-void WindowFlow::play()
-{
-    form2().hide();
-    form1().Vycistení();
-    form1().show();
-    form1().setPoin(0);
+    Form1 &board = form1();
+    board.Vycistení();
+    board.setPoin(0);
+    board.winId();
+    leaving.hide();
+    board.show();
 }
 
 void WindowFlow::showAbout()
@@ -130,14 +147,6 @@ void WindowFlow::leaveResultForMainMenu()
 {
     form5().hide();
     form2().show();
-}
-
-void WindowFlow::startNewGameFromResult()
-{
-    form5().hide();
-    form1().Vycistení();
-    form1().setPoin(0);
-    form1().show();
 }
 
 void WindowFlow::leaveBoardForMainMenu()

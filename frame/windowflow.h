@@ -44,17 +44,28 @@ public:
 
 private:
     static void quitApplication();
+
+    // Makes the window on the first call, hidden and as designed, with its commands
+    // connected and the program's end on its close request, and returns it ever after.
+    template<typename Window, typename... Arguments>
+    Window &createdOnce(std::unique_ptr<Window> &window, Arguments &&...arguments);
+    void connectCommands(Form1 &board);
+    void connectCommands(Form2 &menu);
+    void connectCommands(Form3 &about);
+    void connectCommands(Form5 &result);
     void endOnCloseRequest(BorderlessWindow &window);
 
+    // From the main menu ("Play") and the result window ("New game"): starts a new game
+    // with points base 0 on the hidden board, then hides the window given in and shows
+    // the board.
+    void startGame(BorderlessWindow &leaving);
     // From the main menu.
-    void play();
     void showAbout();
     void exit();
     // From the About window.
     void leaveAbout();
     // From the result window.
     void leaveResultForMainMenu();
-    void startNewGameFromResult();
     // From the board, which hides itself around these.
     void leaveBoardForMainMenu();
     void showResult(std::uint8_t marks);

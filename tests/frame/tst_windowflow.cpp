@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <functional>
+
 using boardtest::FixedCode;
 using boardtest::Row;
 using namespace frametest;
@@ -30,6 +32,9 @@ enum class Start {
     About,
     Result
 };
+
+// What the board holds when a game is started.
+enum class BoardBehind { None, GameLeft, GameWon };
 
 // What a player does with the button on one control.
 enum class Gesture { Click, DoubleClick, PressOnly, RightClick, MiddleClick, DragOff };
@@ -81,6 +86,50 @@ char *toString(const Outcome &outcome)
             .arg(outcome.handedOver.join(QLatin1String(", "))));
 }
 
+// The board's game as it stands: its row, scroll offset, points base, "OK" and the number of
+// holes that hold a piece.
+QString gameHeld(const Form1 &board)
+{
+    int pieces = 0;
+    for (int hole = 0; hole < model::Holes; ++hole)
+        pieces += board.game().board(model::columnOfHole(hole), model::rowOfHole(hole)) != 0;
+    return QStringLiteral("row %1, offset %2, points %3, OK %4, pieces %5")
+        .arg(board.game().currentRow())
+        .arg(boardtest::scrollOffset(board))
+        .arg(board.game().Poin)
+        .arg(boardtest::control(board, QStringLiteral("Image8"))->isHidden() ? "hidden" : "shown")
+        .arg(pieces);
+}
+
+// While it lives, writes down each window the game shows or hides, in order, with what the
+// board holds at that moment.
+class WindowChanges : public QObject
+{
+public:
+    explicit WindowChanges(std::function<QString()> boardHolds)
+        : m_boardHolds(std::move(boardHolds))
+    {
+        qApp->installEventFilter(this);
+    }
+
+    QStringList seen;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const bool change = event->type() == QEvent::Show || event->type() == QEvent::Hide;
+        if (change && !event->spontaneous() && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->isWindow())
+            seen << QStringLiteral("%1 %2, the board holding %3")
+                        .arg(QString::fromLatin1(watched->metaObject()->className()),
+                             event->type() == QEvent::Show ? "shown" : "hidden", m_boardHolds());
+        return false;
+    }
+
+private:
+    std::function<QString()> m_boardHolds;
+};
+
 } // namespace
 
 class WindowFlowTest : public QObject
@@ -99,7 +148,8 @@ private slots:
     void winShowsItsMarks_data();
     void winShowsItsMarks();
     void laterWinReplacesTheMarks();
-    void playStartsAFreshGame();
+    void gameStartsOnAReadyBoard_data();
+    void gameStartsOnAReadyBoard();
     void languageFrameStaysOpenAcrossAbout();
     void wholeGameThroughTheWindows();
     void screenAtRatioOneNeverDecodesA2xFile();
@@ -300,21 +350,66 @@ void WindowFlowTest::laterWinReplacesTheMarks()
     QCOMPARE(result.pos(), firstPlace);
 }
 
-void WindowFlowTest::playStartsAFreshGame()
+void WindowFlowTest::gameStartsOnAReadyBoard_data()
 {
+    QTest::addColumn<BoardBehind>("behind");
+    QTest::addColumn<QPoint>("at");
+
+    QTest::newRow("menu: first Play") << BoardBehind::None << MainMenu::Play;
+    QTest::newRow("menu: Play after a game left") << BoardBehind::GameLeft << MainMenu::Play;
+    QTest::newRow("result: New game") << BoardBehind::GameWon << Result::NewGame;
+}
+
+// Both ways onto the board take the one sequence: the board, made if need be, holds the new
+// game with points base 0 before the window left is hidden, and the board is shown next. So
+// the screen never shows the game left behind, nor both windows, nor none while the board
+// is built.
+void WindowFlowTest::gameStartsOnAReadyBoard()
+{
+    QFETCH(BoardBehind, behind);
+    QFETCH(QPoint, at);
+
     Windows windows(std::make_unique<FixedCode>(Code));
-    reach(windows, Start::Board);
+    if (behind != BoardBehind::None) {
+        reach(windows, Start::Board);
+        Form1 &board = windows.flow.form1();
+        board.setPoin(7);
+        boardtest::playRow(board, Miss);
+        if (behind == BoardBehind::GameWon) {
+            winInRow(board, 6);
+        } else {
+            boardtest::fillCurrentRow(board, Miss);
+            for (int step = 0; step < 3; ++step)
+                click(board, boardtest::Board::ArrowDown);
+            click(board, boardtest::Board::MainMenu);
+        }
+    }
+    QWidget &left = *visibleWindows().constFirst();
+
+    // The native window counts too: made while the window left is still on screen, it does
+    // not leave the screen empty for the time it takes.
+    const auto boardHolds = [&windows] {
+        if (!windowExists<Form1>())
+            return QStringLiteral("no board");
+        Form1 &board = windows.flow.form1();
+        return gameHeld(board) + (board.windowHandle() ? ", window made" : ", no window made");
+    };
+    const QString newGame
+        = QStringLiteral("row 1, offset 0, points 0, OK hidden, pieces 0, window made");
+    QVERIFY(boardHolds() != newGame);
+    WindowChanges changes(boardHolds);
+
+    click(left, at);
+
+    const QString leftName = QString::fromLatin1(left.metaObject()->className());
+    const QStringList leftThenBoard
+        = {leftName + QStringLiteral(" hidden, the board holding ") + newGame,
+           QStringLiteral("Form1 shown, the board holding ") + newGame};
+    QCOMPARE(changes.seen, leftThenBoard);
     Form1 &board = windows.flow.form1();
-    boardtest::playRow(board, Miss);
-    board.setPoin(7);
-
-    click(board, boardtest::Board::MainMenu);
-    click(windows.flow.form2(), MainMenu::Play);
-
     QCOMPARE(visibleWindows(), QList<QWidget *> {&board});
-    QCOMPARE(board.game().currentRow(), 1);
-    QCOMPARE(board.game().board(1, 1), model::Piece(0));
-    QCOMPARE(int(board.game().Poin), 0);
+    for (int hole = 0; hole < 2 * model::Columns; ++hole)
+        QCOMPARE(boardtest::holeMismatch(board, hole, QStringLiteral("EmptyHole")), QString());
 }
 
 void WindowFlowTest::languageFrameStaysOpenAcrossAbout()
