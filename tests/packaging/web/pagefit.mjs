@@ -17,7 +17,9 @@ import {
     Engine, click, distanceFromPicture, look, openGame, setViewport, shownWindow, stage,
     startBrowser, tap, waitUntil,
 } from '../../../harness/web/pagedriver.mjs';
-import { About, Board, Menu, Result, holeTopLeft, palettePoint, solve } from './pagegame.mjs';
+import {
+    About, Board, Menu, Result, holeTopLeft, menuPictureWhileLoading, palettePoint, solve,
+} from './pagegame.mjs';
 
 const shots = process.env.CODE_PELMAR_SHOTS ?? 'shots';
 const touchScreens = Engine === 'chromium';
@@ -72,16 +74,20 @@ function expectedBox(row, window) {
              density, scale: placement.scale };
 }
 
-// A window stands where the table places it when its corner is within a device pixel of the
-// table's, which a window one pixel of Qt's off centre is not wherever that pixel spans a
-// device pixel or more, and its size within 4 device pixels, what its resampled edges may
-// add: at a density that is not whole, the board shows up to 3 more columns of its ground at
-// its right edge (844 x 390 at 3, a density of 2.32).
+// A window stands where the table places it when its corner is near the table's and its size
+// within 4 device pixels, what resampled edges may add to it (the menu's picture at
+// 412 x 915 at 2.625 comes 3.5 taller, the board at 844 x 390 at 3, a density of 2.32, 2.5
+// wider). Where each pixel of Qt's is a whole number of device pixels, the corner is within
+// a device pixel: a window one pixel of Qt's off is not. Elsewhere a corner may fall between
+// device pixels, the edges are resampled, and below the scale of 1 Qt's screen is the
+// viewport enlarged to a fraction of a pixel: the corner is within 2 device pixels (in
+// Chromium the menu shows 1.5 above the table's at 412 x 915 at 3, in Firefox at
+// 1920 x 1080 at 1.25).
 function offTable(shown, box) {
     return { corner: Math.max(Math.abs(shown.x - box.x), Math.abs(shown.y - box.y)),
              size: Math.max(Math.abs(shown.width - box.width), Math.abs(shown.height - box.height)) };
 }
-const standsAt = (off) => off.corner < 1 && off.size <= 4;
+const standsAt = (off, box) => off.corner < (Number.isInteger(box.density) ? 1 : 2) && off.size <= 4;
 
 // Looks, once the game is live, until the window stands where the table places it, and
 // returns it as click() and tap() take it: its corner in CSS pixels and its scale, with how
@@ -97,7 +103,7 @@ async function waitForPlaced(game, row, window, name, limitMs = 60000) {
         const seen = await shownWindow(game);
         shown = seen && { x: seen.x * row.ratio, y: seen.y * row.ratio, width: seen.deviceWidth, height: seen.deviceHeight };
         const off = shown && offTable(shown, box);
-        return off && standsAt(off) ? { x: box.x / row.ratio, y: box.y / row.ratio, scale: box.scale, box, off } : null;
+        return off && standsAt(off, box) ? { x: box.x / row.ratio, y: box.y / row.ratio, scale: box.scale, box, off } : null;
     };
     return waitUntil(placed, `${name} did not stand where the table places it in ${named(row)}`, limitMs,
                      () => `expected ${JSON.stringify(box)}, on screen ${JSON.stringify(shown)}, in device pixels`);
@@ -184,9 +190,9 @@ async function keepLook(game, row, window) {
 const press = (game, row, window, point) =>
     (row.touch ? tap : click)(game, window, point);
 
-async function openAt(session, row) {
+async function openAt(session, row, { holdProgram = false } = {}) {
     return openGame(session, row.ratio, { width: row.width, height: row.height },
-                    { phone: row.phone && touchScreens, touch: row.touch });
+                    { phone: row.phone && touchScreens, touch: row.touch, holdProgram });
 }
 
 // What the board shows in its two top visible rows: the picture in each hole, and the mugs
@@ -214,8 +220,16 @@ after(async () => { await session?.stop(); });
 describe(`${Engine}: every window whole, centred and drawn at every viewport`, () => {
     for (const row of Viewports) {
         test(`${named(row)}${row.touch ? ', touch' : ''}`, async () => {
-            const game = await openAt(session, row);
+            const game = await openAt(session, row, { holdProgram: true });
             try {
+                // The page places the menu's picture, until the game is live, where the table
+                // places the menu.
+                const picture = await menuPictureWhileLoading(game);
+                const menuBox = expectedBox(row, Menu);
+                const pictureOff = offTable({ x: picture.x * row.ratio, y: picture.y * row.ratio,
+                                              width: picture.deviceWidth, height: picture.deviceHeight }, menuBox);
+                assert.ok(standsAt(pictureOff, menuBox), `the menu's picture stands at ${JSON.stringify(picture)} in CSS `
+                          + `pixels, ${JSON.stringify(pictureOff)} device pixels off ${JSON.stringify(menuBox)}`);
                 let menu = await waitForPlaced(game, row, Menu, 'the menu', 120000);
                 const worst = { menu: await assertDrawnAsDesigned(game, menu, Designed.menu, 'the menu') };
                 await keepLook(game, row, 'menu');
@@ -244,8 +258,10 @@ describe(`${Engine}: every window whole, centred and drawn at every viewport`, (
                 const { density, scale } = board.box;
                 stage(`${Engine} ${named(row)}: scale ${scale.toFixed(3)}, Qt's density ${Math.max(1, density).toFixed(3)}`
                       + `${density < 1 ? `, shrunk by ${density.toFixed(3)}` : ''}; menu, board, About where the table`
-                      + ` places them, corners within ${Math.max(...[menu, board, about].map((w) => w.off.corner)).toFixed(2)}`
-                      + ` and sizes within ${Math.max(...[menu, board, about].map((w) => w.off.size)).toFixed(2)} device px;`
+                      + ` places them, the menu's picture before them, corners within`
+                      + ` ${Math.max(...[pictureOff, menu.off, board.off, about.off].map((off) => off.corner)).toFixed(2)}`
+                      + ` and sizes within ${Math.max(...[pictureOff, menu.off, board.off, about.off].map((off) => off.size)).toFixed(2)}`
+                      + ' device px;'
                       + ` farthest picture ${Object.entries(worst).map(([w, d]) => `${w} ${d.toFixed(1)}`).join(', ')};`
                       + ` a ${row.touch ? 'tap' : 'click'} placed a bottle`);
             } finally {
