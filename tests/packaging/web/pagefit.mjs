@@ -359,7 +359,7 @@ describe(`${Engine}: turning and resizing in the middle of a game`, () => {
                 const at = { ...row, phone: false, touch: false };
                 game.scale = row.ratio;
                 await setViewport(game, { width: row.width, height: row.height });
-                const result = await waitForPlaced(game, at, Result, `the result window in ${named(row)}`);
+                const result = await waitForPlaced(game, at, Result, 'the result window');
                 await assertDrawnAsDesigned(game, result, Designed.result, `the result window in ${named(row)}`);
                 await keepLook(game, at, 'result');
             }
