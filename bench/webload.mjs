@@ -101,7 +101,8 @@ async function settledLook(session, name, address) {
         shot = await canvasShot(page);
         return shot === previous;
     };
-    const settled = await waitUntil(settledOrStopped, 'settled', 60000).then(() => now.state === 'running', () => false);
+    const settled = await waitUntil(settledOrStopped, `${name} did not settle`, 60000)
+        .then(() => now.state === 'running', () => false);
     if (!settled) {
         console.log(`${name}: left out, its program ${now.state === 'running' ? 'did not settle within a minute'
                                                                                 : 'is not running'} ("${now.state}": ${now.note})`);
