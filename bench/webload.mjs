@@ -15,14 +15,15 @@
 //
 //     node bench/webload.mjs RUNS NAME=SITE [NAME=SITE ...]
 //
-// A folder without the compressed copies beside its files, as an earlier tree made it, gets
-// them first, made as the build makes them, so that every page is served alike.
+// Each folder must hold the compressed copies beside its files, as the build lays a site out:
+// one without them, or with a copy older than its file, stops the benchmark before it starts,
+// so that every page is served as a host would serve it.
 import { existsSync } from 'node:fs';
 import { readdir, stat, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
-import { startBrowser, Viewport } from '../harness/web/pagedriver.mjs';
+import { startBrowser, Viewport, waitUntil } from '../harness/web/pagedriver.mjs';
 import { serveFolder } from '../harness/webserver.mjs';
 
 const [runsArgument, ...pageArguments] = process.argv.slice(2);
@@ -76,33 +77,53 @@ async function canvasShot(page) {
     return page.screenshot({ encoding: 'base64', clip: { x: 0, y: 0, ...Viewport } });
 }
 
-// The page's settled look: a screenshot once it has had time to paint; undefined, with the
-// page's note, where its program is not running by then.
+// The page's settled look: once its program runs and its menu's picture is gone, a
+// screenshot that the next one equals; undefined, with the page's note, where its program
+// stops, or has not settled within a minute.
 async function settledLook(session, name, address) {
     const context = await session.browser.createBrowserContext();
     const page = await context.newPage();
     await page.setViewport(Viewport);
     await page.goto(address);
-    await new Promise((resolve) => setTimeout(resolve, 8000));
-    const { state, note } = await page.evaluate(() => ({
-        state: document.body.dataset.state,
-        note: document.getElementById('message')?.textContent,
-    }));
-    const shot = state === 'running' ? await canvasShot(page) : undefined;
-    if (!shot)
-        console.log(`${name}: left out, its program is not running ("${state}": ${note})`);
+    let now = null;
+    let shot;
+    const settledOrStopped = async () => {
+        now = await page.evaluate(() => ({
+            state: document.body.dataset.state,
+            note: document.getElementById('message')?.textContent,
+            pictured: !!document.getElementById('menupicture'),
+        }));
+        if (now.state !== 'running')
+            return now.state !== 'loading';
+        if (now.pictured)
+            return false;
+        const previous = shot;
+        shot = await canvasShot(page);
+        return shot === previous;
+    };
+    const settled = await waitUntil(settledOrStopped, `${name} did not settle`, 60000)
+        .then(() => now.state === 'running', () => false);
+    if (!settled) {
+        console.log(`${name}: left out, its program ${now.state === 'running' ? 'did not settle within a minute'
+                                                                                : 'is not running'} ("${now.state}": ${now.note})`);
+    }
     await context.close();
-    return shot;
+    return settled ? shot : undefined;
 }
 
 // Serves the page's site, on the port it had before if it had one, and counts the bytes that
 // server sends in page.sent(), headers and all, on every connection, with those of the
-// page's earlier servers.
+// page's earlier servers, and the requests it is still answering in page.answering.
 async function startServing(page) {
     const port = page.served ? new URL(page.served.address).port : 0;
     page.served = await serveFolder(page.site, Number(port));
     page.sockets ??= new Set();
+    page.answering = 0;
     page.served.server.on('connection', (socket) => page.sockets.add(socket));
+    page.served.server.on('request', (request, response) => {
+        ++page.answering;
+        response.on('close', () => --page.answering);
+    });
     page.sent ??= () => [...page.sockets].reduce((total, socket) => total + socket.bytesWritten, 0);
 }
 
@@ -135,8 +156,9 @@ function recordTimings() {
 // One visit of a tab in the context given: from navigation, the first paint of anything
 // (first-contentful-paint), the main menu's picture painted, the canvas showing the settled look, and the total blocking time
 // between the two (each main-thread task's time beyond 50 ms, as Lighthouse counts it); and
-// the bytes the server sent for the visit, the service worker's fetches included once it
-// has taken over (or, for a page without one, a second after the look). Undefined where the
+// the bytes the server sent for the visit, the service worker's fetches included: counted once
+// the page's worker, where it has one, is active, the tab has asked for nothing for half a
+// second and the server has answered every request. Undefined where the
 // look never comes within a minute, the last look left in the folder for temporary files.
 async function visit(page, context, settled) {
     const tab = await context.newPage();
@@ -167,11 +189,12 @@ async function visit(page, context, settled) {
             .reduce((total, task) => total + Math.max(0, task.duration - 50), 0);
         return { paint, picture: window.elementsPainted['menu-picture'], blocking };
     }, live);
-    await tab.waitForFunction(async () => {
-        const registration = await navigator.serviceWorker?.getRegistration();
-        return registration ? registration.active?.state === 'activated' : performance.now() > 1000;
-    }, { timeout: 60000, polling: 100 });
-    await new Promise((resolve) => setTimeout(resolve, 1000));
+    if (page.worker) {
+        await tab.waitForFunction(async () => (await navigator.serviceWorker.getRegistration())?.active?.state
+                                              === 'activated', { timeout: 60000, polling: 100 });
+    }
+    await tab.waitForNetworkIdle({ idleTime: 500, timeout: 60000 });
+    await waitUntil(() => page.answering === 0, `${page.name}: the server did not answer every request`, 60000);
     await tab.close();
     return { paint, picture, live, blocking, bytes: page.sent() - sentBefore };
 }
@@ -193,8 +216,8 @@ for (const argument of pageArguments) {
     const at = argument.indexOf('=');
     const page = { name: argument.slice(0, at), site: argument.slice(at + 1) };
     Object.assign(page, await startFiles(page.site));
-    page.kinds = existsSync(join(page.site, 'serviceworker.js'))
-        ? ['first', 'repeat', 'offline'] : ['first', 'repeat'];
+    page.worker = existsSync(join(page.site, 'serviceworker.js'));
+    page.kinds = page.worker ? ['first', 'repeat', 'offline'] : ['first', 'repeat'];
     page.visits = Object.fromEntries(page.kinds.map((kind) => [kind, []]));
     await compressedCopies(page.name, page.site, page.files);
     page.gzip = await transferred(page.site, page.files, '.gz');

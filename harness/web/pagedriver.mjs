@@ -217,13 +217,17 @@ export async function windowPixels(game, window, points) {
     return pixels;
 }
 
-// Asks until the condition holds, about ten times a second, and fails with what did not
-// happen when it has not held within the time given.
-export async function waitUntil(condition, what, limitMs = 10000) {
+// Asks until the condition answers with something other than false, null or undefined, about
+// ten times a second, and returns that answer. When it has not within the time given, fails
+// with what did not happen and, where `lastSeen` is given, what it tells of the last ask.
+export async function waitUntil(condition, what, limitMs = 10000, lastSeen = null) {
     const end = Date.now() + limitMs;
-    while (!(await condition())) {
+    for (;;) {
+        const answer = await condition();
+        if (answer)
+            return answer;
         if (Date.now() >= end)
-            throw new Error(`${what} within ${limitMs / 1000} s`);
+            throw new Error(`${what} within ${limitMs / 1000} s${lastSeen ? `: ${lastSeen()}` : ''}`);
         await new Promise((resolve) => setTimeout(resolve, 100));
     }
 }
@@ -285,14 +289,11 @@ export async function shownWindow(game) {
 export async function waitForWindow(game, width, height, limitMs = 30000) {
     const centred = (area, size) => Math.floor((area - 1) / 2) - Math.floor((size - 1) / 2);
     const { viewport, scale: ratio } = game;
-    const end = Date.now() + limitMs;
     let shown = null;
-    while (Date.now() < end) {
+    const placed = async () => {
         // Until the game is live, the menu's picture stands where the menu will.
-        if (await game.page.evaluate(() => !!document.getElementById('menupicture'))) {
-            await new Promise((resolve) => setTimeout(resolve, 100));
-            continue;
-        }
+        if (await game.page.evaluate(() => !!document.getElementById('menupicture')))
+            return null;
         await look(game);
         shown = await shownWindow(game);
         if (shown && !game.phone) {
@@ -312,10 +313,11 @@ export async function waitForWindow(game, width, height, limitMs = 30000) {
                 return { ...shown, scale: game.gameScale };
             }
         }
-        await new Promise((resolve) => setTimeout(resolve, 100));
-    }
-    throw new Error(`no centred ${width} x ${height} window appeared in ${viewport.width} x ${viewport.height}`
-                    + `${game.phone ? `, at the game's scale ${game.gameScale}` : ''}; on screen: ${JSON.stringify(shown)}`);
+        return null;
+    };
+    return waitUntil(placed, `no centred ${width} x ${height} window appeared in ${viewport.width} x ${viewport.height}`
+                             + `${game.phone ? `, at the game's scale ${game.gameScale}` : ''}`,
+                     limitMs, () => `on screen ${JSON.stringify(shown)}`);
 }
 
 // How far a region of the last look is from a picture file drawn at its top-left corner,

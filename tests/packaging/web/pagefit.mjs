@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Pelmar Studio
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Code Pelmar: the page on the viewports players have, in the engine that CODE_PELMAR_ENGINE
-// names. At each row of the table every window shows whole, centred at the one scale the
-// page fits the game to, and drawn as designed, its pictures checked where they stand; a
-// press places a bottle where it is aimed. Then the phone turns and the desktop window
-// resizes in the middle of a game, and the board keeps what it showed; and the result
-// window follows the page through every row of the table. Firefox's WebDriver BiDi sets
+// names. At each row of the table every window stands where the test's own table of
+// placements puts it, whole, centred, at the one scale the game is fitted to, and is drawn as
+// designed, its pictures checked where they stand; a press places a bottle where it is
+// aimed. Then the phone turns and the desktop window resizes in the middle of a game, and
+// the board keeps what it showed; and the result window follows the page through every row
+// of the table. Firefox's WebDriver BiDi sets
 // the size and ratio but emulates no touch screen and no phone: there every row is clicked.
 import assert from 'node:assert/strict';
 import { mkdir, writeFile } from 'node:fs/promises';
@@ -14,9 +15,11 @@ import { after, before, describe, test } from 'node:test';
 
 import {
     Engine, click, distanceFromPicture, look, openGame, setViewport, shownWindow, stage,
-    startBrowser, tap,
+    startBrowser, tap, waitUntil,
 } from '../../../harness/web/pagedriver.mjs';
-import { About, Board, Menu, Result, holeTopLeft, palettePoint, solve } from './pagegame.mjs';
+import {
+    About, Board, Menu, Result, holeTopLeft, menuPictureWhileLoading, palettePoint, solve,
+} from './pagegame.mjs';
 
 const shots = process.env.CODE_PELMAR_SHOTS ?? 'shots';
 const touchScreens = Engine === 'chromium';
@@ -37,45 +40,73 @@ const Viewports = [
 
 const named = (row) => `${row.width} x ${row.height} @${row.ratio}`;
 
-// The scale the page draws the game at in a viewport: the largest at which the board fits,
-// and never above 1.
-function scaleIn(row) {
-    return Math.min(1, row.width / Board.width, row.height / Board.height);
-}
+// Where the game stands in each viewport of the tests, in CSS pixels: the scale it is drawn
+// at, and each window's top-left corner. These are the test's own expected values, worked out
+// by hand from the viewport and the windows' sizes (the menu 408 x 260, the board 737 x 505,
+// About 643 x 433, the result window 181 x 167) as follows. The scale is the largest at which
+// the board fits, never above 1: 360 x 640 gives 360 / 737 = 0.48847. Qt's screen is the
+// viewport at that scale, in whole pixels of Qt's: 737 x 1310. Qt centres a window on it
+// in whole pixels, an odd pixel left over going to the left or top (QRect::center): the menu
+// at (737 - 1) / 2 - (408 - 1) / 2 = 368 - 203 = 165 and (1310 - 1) / 2 - (260 - 1) / 2
+// = 654 - 129 = 525, rounding each half down, and never left of or above the screen. The
+// scale brings that back to CSS pixels: 165 x 0.48847 = 80.60, 525 x 0.48847 = 256.45.
+const Placements = {
+    '360x640': { scale: 0.48847, menu: [80.60, 256.45], board: [0, 196.36], about: [22.96, 213.95], result: [135.79, 278.91] },
+    '320x568': { scale: 0.43419, menu: [71.64, 227.52], board: [0, 174.11], about: [20.41, 189.74], result: [120.71, 247.49] },
+    '412x915': { scale: 0.55902, menu: [92.24, 385.17], board: [0, 316.41], about: [26.27, 336.53], result: [155.41, 410.88] },
+    '390x844': { scale: 0.52917, menu: [87.31, 353.49], board: [0, 288.40], about: [24.87, 307.45], result: [147.11, 377.83] },
+    '844x390': { scale: 0.77228, menu: [264.89, 94.99], board: [137.47, 0], about: [173.76, 27.80], result: [352.16, 130.51] },
+    '915x412': { scale: 0.81584, menu: [291.26, 100.35], board: [156.64, 0], about: [194.99, 29.37], result: [383.45, 137.88] },
+    '768x1024': { scale: 1, menu: [180, 382], board: [15, 259], about: [62, 295], result: [293, 428] },
+    '700x480': { scale: 0.94980, menu: [156.72, 116.82], board: [0, 0], about: [44.64, 34.19], result: [264.04, 160.52] },
+    '1024x768': { scale: 1, menu: [308, 254], board: [143, 131], about: [190, 167], result: [421, 300] },
+    '1366x768': { scale: 1, menu: [479, 254], board: [314, 131], about: [361, 167], result: [592, 300] },
+    '1920x1080': { scale: 1, menu: [756, 410], board: [591, 287], about: [638, 323], result: [869, 456] },
+};
+const tableName = new Map([[Menu, 'menu'], [Board, 'board'], [About, 'about'], [Result, 'result']]);
 
-// Where a window stands in the last look, in device pixels, as the game places it: centred
-// on Qt's screen, which is the viewport enlarged by the inverse of the scale, in whole pixels.
+// Where the table places a window in a row, in device pixels, with the density Qt draws it at.
 function expectedBox(row, window) {
-    const scale = scaleIn(row);
-    const density = row.ratio * scale;
-    const screen = { width: Math.round(row.width / scale), height: Math.round(row.height / scale) };
-    const centred = (area, size) => Math.max(0, Math.floor((area - 1) / 2) - Math.floor((size - 1) / 2));
-    return {
-        x: centred(screen.width, window.width) * density, y: centred(screen.height, window.height) * density,
-        width: window.width * density, height: window.height * density, density, scale,
-    };
+    const placement = Placements[`${row.width}x${row.height}`];
+    const [x, y] = placement[tableName.get(window)];
+    const density = row.ratio * placement.scale;
+    return { x: x * row.ratio, y: y * row.ratio, width: window.width * density, height: window.height * density,
+             density, scale: placement.scale };
 }
 
-// Looks until the window is on screen where expectedBox says, to the 4 device pixels that
-// its resampled edges may blur (on a phone turned across, at a ratio of 2.45, the board's
-// right edge shows 3 more columns of its ground, as browser.md records for 844 x 390),
-// and returns it as click() and tap() take it: its corner in
-// CSS pixels and its scale.
+// A window stands where the table places it when its corner is near the table's and its size
+// within 4 device pixels, what resampled edges may add to it (the menu's picture at
+// 412 x 915 at 2.625 comes 3.5 taller, the board at 844 x 390 at 3, a density of 2.32, 2.5
+// wider). Where each pixel of Qt's is a whole number of device pixels, the corner is within
+// a device pixel: a window one pixel of Qt's off is not. Elsewhere a corner may fall between
+// device pixels, the edges are resampled, and below the scale of 1 Qt's screen is the
+// viewport enlarged to a fraction of a pixel: the corner is within 2 device pixels (in
+// Chromium the menu shows 1.5 above the table's at 412 x 915 at 3, in Firefox at
+// 1920 x 1080 at 1.25).
+function offTable(shown, box) {
+    return { corner: Math.max(Math.abs(shown.x - box.x), Math.abs(shown.y - box.y)),
+             size: Math.max(Math.abs(shown.width - box.width), Math.abs(shown.height - box.height)) };
+}
+const standsAt = (off, box) => off.corner < (Number.isInteger(box.density) ? 1 : 2) && off.size <= 4;
+
+// Looks, once the game is live, until the window stands where the table places it, and
+// returns it as click() and tap() take it: its corner in CSS pixels and its scale, with how
+// far it is off the table's box.
 async function waitForPlaced(game, row, window, name, limitMs = 60000) {
     const box = expectedBox(row, window);
-    const near = (a, b) => Math.abs(a - b) <= 4;
-    const end = Date.now() + limitMs;
     let shown = null;
-    while (Date.now() < end) {
+    const placed = async () => {
+        // Until the game is live, the menu's picture stands where the menu will.
+        if (await game.page.evaluate(() => !!document.getElementById('menupicture')))
+            return null;
         await look(game);
-        shown = await shownWindow(game);
-        if (shown && near(shown.x * row.ratio, box.x) && near(shown.y * row.ratio, box.y)
-            && near(shown.deviceWidth, box.width) && near(shown.deviceHeight, box.height))
-            return { x: box.x / row.ratio, y: box.y / row.ratio, scale: box.scale, box };
-        await new Promise((resolve) => setTimeout(resolve, 100));
-    }
-    throw new Error(`${name} is not whole and centred in ${named(row)}: expected ${JSON.stringify(box)}, `
-                    + `on screen ${JSON.stringify(shown)}`);
+        const seen = await shownWindow(game);
+        shown = seen && { x: seen.x * row.ratio, y: seen.y * row.ratio, width: seen.deviceWidth, height: seen.deviceHeight };
+        const off = shown && offTable(shown, box);
+        return off && standsAt(off, box) ? { x: box.x / row.ratio, y: box.y / row.ratio, scale: box.scale, box, off } : null;
+    };
+    return waitUntil(placed, `${name} did not stand where the table places it in ${named(row)}`, limitMs,
+                     () => `expected ${JSON.stringify(box)}, on screen ${JSON.stringify(shown)}, in device pixels`);
 }
 
 // A picture of the design as a window shows it: its file, where it stands and how large it
@@ -159,9 +190,9 @@ async function keepLook(game, row, window) {
 const press = (game, row, window, point) =>
     (row.touch ? tap : click)(game, window, point);
 
-async function openAt(session, row) {
+async function openAt(session, row, { holdProgram = false } = {}) {
     return openGame(session, row.ratio, { width: row.width, height: row.height },
-                    { phone: row.phone && touchScreens, touch: row.touch });
+                    { phone: row.phone && touchScreens, touch: row.touch, holdProgram });
 }
 
 // What the board shows in its two top visible rows: the picture in each hole, and the mugs
@@ -189,9 +220,16 @@ after(async () => { await session?.stop(); });
 describe(`${Engine}: every window whole, centred and drawn at every viewport`, () => {
     for (const row of Viewports) {
         test(`${named(row)}${row.touch ? ', touch' : ''}`, async () => {
-            const game = await openAt(session, row);
+            const game = await openAt(session, row, { holdProgram: true });
             try {
-                const scale = scaleIn(row);
+                // The page places the menu's picture, until the game is live, where the table
+                // places the menu.
+                const picture = await menuPictureWhileLoading(game);
+                const menuBox = expectedBox(row, Menu);
+                const pictureOff = offTable({ x: picture.x * row.ratio, y: picture.y * row.ratio,
+                                              width: picture.deviceWidth, height: picture.deviceHeight }, menuBox);
+                assert.ok(standsAt(pictureOff, menuBox), `the menu's picture stands at ${JSON.stringify(picture)} in CSS `
+                          + `pixels, ${JSON.stringify(pictureOff)} device pixels off ${JSON.stringify(menuBox)}`);
                 let menu = await waitForPlaced(game, row, Menu, 'the menu', 120000);
                 const worst = { menu: await assertDrawnAsDesigned(game, menu, Designed.menu, 'the menu') };
                 await keepLook(game, row, 'menu');
@@ -203,13 +241,10 @@ describe(`${Engine}: every window whole, centred and drawn at every viewport`, (
                 await press(game, row, board, palettePoint(3));
                 const [x, y] = holeTopLeft(0, 0, 0);
                 await press(game, row, board, [x + 60, y + 20]);
-                const end = Date.now() + 10000;
-                let shows;
-                do {
+                await waitUntil(async () => {
                     await look(game);
-                    shows = await nearest(game, board, holePicture('EmptyHole', 0, 0), ['EmptyHole', 'Bottle3']);
-                } while (shows !== 'Bottle3' && Date.now() < end);
-                assert.equal(shows, 'Bottle3', 'the press placed no bottle in the first hole');
+                    return await nearest(game, board, holePicture('EmptyHole', 0, 0), ['EmptyHole', 'Bottle3']) === 'Bottle3';
+                }, 'the press placed no bottle in the first hole');
                 await keepLook(game, row, 'board-placed');
                 await press(game, row, board, Board.mainMenu);
                 menu = await waitForPlaced(game, row, Menu, 'the menu');
@@ -220,9 +255,13 @@ describe(`${Engine}: every window whole, centred and drawn at every viewport`, (
                 await press(game, row, about, About.ok);
                 await waitForPlaced(game, row, Menu, 'the menu');
                 assert.deepEqual(game.errors, []);
-                const density = row.ratio * scale;
+                const { density, scale } = board.box;
                 stage(`${Engine} ${named(row)}: scale ${scale.toFixed(3)}, Qt's density ${Math.max(1, density).toFixed(3)}`
-                      + `${density < 1 ? `, shrunk by ${density.toFixed(3)}` : ''}; menu, board, About whole;`
+                      + `${density < 1 ? `, shrunk by ${density.toFixed(3)}` : ''}; menu, board, About where the table`
+                      + ` places them, the menu's picture before them, corners within`
+                      + ` ${Math.max(...[pictureOff, menu.off, board.off, about.off].map((off) => off.corner)).toFixed(2)}`
+                      + ` and sizes within ${Math.max(...[pictureOff, menu.off, board.off, about.off].map((off) => off.size)).toFixed(2)}`
+                      + ' device px;'
                       + ` farthest picture ${Object.entries(worst).map(([w, d]) => `${w} ${d.toFixed(1)}`).join(', ')};`
                       + ` a ${row.touch ? 'tap' : 'click'} placed a bottle`);
             } finally {
@@ -272,14 +311,12 @@ describe(`${Engine}: turning and resizing in the middle of a game`, () => {
                 // Looked at until it is drawn scrolled a row down: the second row at the top,
                 // judged, the third below it.
                 const expected = 'Bottle5,Bottle6,Bottle7,Bottle8,Bottle9,Bottle10';
-                const end = Date.now() + 20000;
                 let shown;
-                do
+                await waitUntil(async () => {
                     shown = await readBoard(game, board);
-                while ((shown.holes.slice(0, 6).join() !== expected || shown.mugs.includes('BlankMug'))
-                       && Date.now() < end);
-                assert.equal(shown.holes.slice(0, 6).join(), expected, `the board shows ${shown.holes}`);
-                assert.ok(!shown.mugs.includes('BlankMug'), `the second row's mugs are ${shown.mugs}`);
+                    return shown.holes.slice(0, 6).join() === expected && !shown.mugs.includes('BlankMug');
+                }, 'the board was not drawn scrolled a row down', 20000,
+                () => `it shows ${shown.holes}, the top row's mugs ${shown.mugs}`);
                 await keepLook(game, from, 'board-midgame');
                 stage(`${Engine} ${turn.name}: to ${named(to)}, the board showing ${shown.holes.join(' ')}`);
                 await turnTo(to);
@@ -322,7 +359,7 @@ describe(`${Engine}: turning and resizing in the middle of a game`, () => {
                 const at = { ...row, phone: false, touch: false };
                 game.scale = row.ratio;
                 await setViewport(game, { width: row.width, height: row.height });
-                const result = await waitForPlaced(game, at, Result, `the result window in ${named(row)}`);
+                const result = await waitForPlaced(game, at, Result, 'the result window');
                 await assertDrawnAsDesigned(game, result, Designed.result, `the result window in ${named(row)}`);
                 await keepLook(game, at, 'result');
             }

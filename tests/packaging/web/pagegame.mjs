@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 
 import {
-    click, distanceFromKeptLook, distanceFromPicture, keepLook, look, shownWindow, tap,
+    click, distanceFromKeptLook, distanceFromPicture, keepLook, look, shownWindow, tap, waitUntil,
 } from '../../../harness/web/pagedriver.mjs';
 
 // The windows' sizes, and the points of their controls in window coordinates, as the C++
@@ -62,24 +62,24 @@ async function mugVerdict(game, board, column, row, scrolled) {
 async function judgement(game, board, row, scrolled) {
     let verdicts = [];
     const near = (a, b) => Math.abs(a - b) <= 3;
-    // A look and the mugs' reading take seconds in a browser drawing without a GPU.
-    const end = Date.now() + 20000;
-    do {
+    const judged = async () => {
         await look(game);
         const shown = await shownWindow(game);
         if (shown && near(shown.deviceWidth, Result.width * board.scale * game.scale)
             && near(shown.deviceHeight, Result.height * board.scale * game.scale))
-            return null;
+            return { won: true };
         verdicts = [];
         for (let column = 0; column < 4; ++column)
             verdicts.push(await mugVerdict(game, board, column, row, scrolled));
         // Four green mugs are a win whose result window is still to come.
-        if (!verdicts.includes(null) && verdicts.some((verdict) => verdict !== 'RightMug'))
-            return verdicts;
-    } while (Date.now() < end);
-    assert.ok(verdicts.some((verdict) => verdict !== 'RightMug'),
-              `row ${row + 1} shows four green mugs, yet the board stays`);
-    throw new Error(`row ${row + 1} shows no verdict in every mug: ${verdicts}`);
+        return !verdicts.includes(null) && verdicts.some((verdict) => verdict !== 'RightMug') ? { verdicts } : null;
+    };
+    // A look and the mugs' reading take seconds in a browser drawing without a GPU.
+    const seen = await waitUntil(judged, `row ${row + 1} was not judged`, 20000,
+                                 () => (verdicts.every((verdict) => verdict === 'RightMug')
+                                     ? 'it shows four green mugs, yet the board stays'
+                                     : `its mugs show ${verdicts}`));
+    return seen.won ? null : seen.verdicts;
 }
 
 // Plays rows until the code is found, from what the mugs say: a green mug fixes its column,

@@ -9,7 +9,7 @@ import assert from 'node:assert/strict';
 import { createServer, request as forward } from 'node:http';
 import { after, before, describe, test } from 'node:test';
 
-import { openGame, stage, startBrowser, waitForWindow } from '../../../harness/web/pagedriver.mjs';
+import { openGame, stage, startBrowser, waitForWindow, waitUntil } from '../../../harness/web/pagedriver.mjs';
 import { Menu } from './pagegame.mjs';
 
 // Passes every request on to the site's server, but holds those that `holds` picks, and
@@ -92,10 +92,9 @@ describe('chromium: a visited page starts without waiting on the network', () =>
             if (holds?.('/serviceworker.js')) {
                 // The check for a new release goes out once the game runs (or still waits from
                 // the reload before), and stays unanswered.
-                const end = Date.now() + 30000;
-                while (!heldPaths().includes('/serviceworker.js') && Date.now() < end)
-                    await new Promise((resolve) => setTimeout(resolve, 100));
-                assert.ok(heldPaths().includes('/serviceworker.js'), `the server holds ${heldPaths()}`);
+                await waitUntil(() => heldPaths().includes('/serviceworker.js'),
+                                'the check for a new release did not reach the server', 30000,
+                                () => `the server holds ${heldPaths().join(' ') || 'nothing'}`);
             }
             assert.equal(await game.page.evaluate(() => document.body.dataset.state), 'running');
             stage(`chromium, ${name}: the menu ${elapsed} ms after the reload; `
