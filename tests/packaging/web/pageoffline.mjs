@@ -5,7 +5,7 @@
 // In Chromium only: the installability check is Chromium's own, over the DevTools protocol,
 // which puppeteer-core does not speak to Firefox.
 import assert from 'node:assert/strict';
-import { cp, mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
+import { appendFile, cp, mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join, relative } from 'node:path';
 import { brotliCompressSync, gzipSync } from 'node:zlib';
@@ -39,6 +39,42 @@ async function kept(game) {
             .map((request) => new URL(request.url).pathname.slice(1)).sort();
         return { names, files };
     });
+}
+
+// Puts a new release, named by the hash given, on the server: its worker names a cache of its
+// own, and the page, the English document and the menu's picture (after its last chunk,
+// where it stays the same picture) each gain a mark that names the release. Returns the new
+// cache's name and the mark.
+async function putNewRelease(folder, current, hash) {
+    const release = current.replace(/[0-9a-f]{16}$/, hash);
+    const mark = `Release ${hash}.`;
+    const worker = join(folder, 'serviceworker.js');
+    await changeFile(worker, (await readFile(worker, 'utf8')).replace(current, release));
+    const page = join(folder, 'index.html');
+    await changeFile(page, `${await readFile(page, 'utf8')}<!-- ${mark} -->\n`);
+    const help = join(folder, 'Help/CodePelmarEnglish.txt');
+    await changeFile(help, `${await readFile(help, 'utf8')}\n${mark}\n`);
+    await appendFile(join(folder, 'MainMenu.png'), mark);
+    return { release, mark };
+}
+
+// Whether the file, the English document unless named, carries the mark as the tab gets it.
+function readsMark(game, mark, file = 'Help/CodePelmarEnglish.txt') {
+    return game.page.evaluate(async (mark, file) => (await (await fetch(file)).text()).includes(mark),
+                              mark, file);
+}
+
+async function releaseWaits(game) {
+    await game.page.waitForFunction(async () =>
+        (await navigator.serviceWorker.getRegistration())?.waiting?.state === 'installed',
+        { timeout: 120000, polling: 200 });
+}
+
+// The page, reloaded, runs on the release named, alone.
+async function runsOn(game, release) {
+    await game.page.waitForFunction(async (release) =>
+        document.body.dataset.state === 'running' && (await caches.keys()).join() === release,
+        { timeout: 120000, polling: 200 }, release);
 }
 
 function preloads(game) {
@@ -118,36 +154,26 @@ describe('chromium: one visit keeps the game', () => {
 
     test('a new release on the server is kept beside the game and takes over at the next start, whole', async () => {
         stage('chromium: a new release');
-        const before = (await kept(game)).names[0];
-        const worker = join(folder, 'serviceworker.js');
-        const source = await readFile(worker, 'utf8');
-        const release = before.replace(/[0-9a-f]{16}$/, '0123456789abcdef');
-        await changeFile(worker, source.replace(before, release));
-        const help = join(folder, 'Help/CodePelmarEnglish.txt');
-        await changeFile(help, `${await readFile(help, 'utf8')}\nA new release.\n`);
+        const { release, mark } = await putNewRelease(folder, (await kept(game)).names[0], '0123456789abcdef');
         // The game starts on the kept release; beside it, the new one is kept and waits, and
         // the page is not loaded again under the game, which still reads the old release.
         await game.page.reload({ waitUntil: 'load' });
         await waitForWindow(game, Menu.width, Menu.height, 120000);
         await game.page.evaluate(() => { window.notLoadedAgain = true; });
-        await game.page.waitForFunction(async () =>
-            (await navigator.serviceWorker.getRegistration())?.waiting?.state === 'installed',
-            { timeout: 120000, polling: 200 });
-        assert.deepEqual(await game.page.evaluate(async () => ({
+        await releaseWaits(game);
+        assert.deepEqual(await game.page.evaluate(() => ({
             notLoadedAgain: window.notLoadedAgain === true, state: document.body.dataset.state,
-            newText: (await (await fetch('Help/CodePelmarEnglish.txt')).text()).endsWith('A new release.\n'),
-        })), { notLoadedAgain: true, state: 'running', newText: false });
+        })), { notLoadedAgain: true, state: 'running' });
+        assert.equal(await readsMark(game, mark), false, 'the game reads the new release');
         stage('chromium: the next start, on the new release');
         await game.page.reload({ waitUntil: 'load' });
         // The page hands over to the new release and starts again on it before it loads the
         // game. Only that second start runs the game: a screenshot taken across the page's
         // own reload never answers.
-        await game.page.waitForFunction(async (release) =>
-            document.body.dataset.state === 'running' && (await caches.keys()).join() === release,
-            { timeout: 120000, polling: 200 }, release);
+        await runsOn(game, release);
         await waitForWindow(game, Menu.width, Menu.height, 120000);
-        const text = await game.page.evaluate(async () => (await fetch('Help/CodePelmarEnglish.txt')).text());
-        assert.ok(text.endsWith('A new release.\n'), 'the new release keeps the old document');
+        assert.ok(await readsMark(game, mark), 'the new release keeps the old document');
+        assert.ok(await readsMark(game, mark, 'MainMenu.png'), 'the new release keeps the old menu picture');
         assert.equal(await game.page.evaluate(() => navigator.serviceWorker.controller?.scriptURL),
                      new URL('serviceworker.js', session.siteAddress).href);
     });
