@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Pelmar Studio
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Code Pelmar: the page in headless Chromium as an installable game that starts without the
-// network once visited. A copy of the site is served, so that a new release can be made of it.
+// network once visited, and that takes a new release whole, never while another tab runs the
+// old one. A copy of the site is served, so that a new release can be made of it.
 // In Chromium only: the installability check is Chromium's own, over the DevTools protocol,
 // which puppeteer-core does not speak to Firefox.
 import assert from 'node:assert/strict';
@@ -13,7 +14,7 @@ import { after, before, describe, test } from 'node:test';
 
 import { serveFolder } from '../../../harness/webserver.mjs';
 import { openGame, stage, startBrowser, waitForWindow } from '../../../harness/web/pagedriver.mjs';
-import { Menu } from './pagegame.mjs';
+import { Menu, closeTab } from './pagegame.mjs';
 
 const site = process.env.CODE_PELMAR_SITE ?? '.';
 
@@ -176,5 +177,42 @@ describe('chromium: one visit keeps the game', () => {
         assert.ok(await readsMark(game, mark, 'MainMenu.png'), 'the new release keeps the old menu picture');
         assert.equal(await game.page.evaluate(() => navigator.serviceWorker.controller?.scriptURL),
                      new URL('serviceworker.js', session.siteAddress).href);
+    });
+
+    test('with the game in a second tab, a newer release waits until that tab is closed', async () => {
+        stage('chromium: a newer release, the game in two tabs');
+        const old = (await kept(game)).names[0];
+        const other = await openGame(session, 1);
+        await waitForWindow(other, Menu.width, Menu.height, 120000);
+        // A tab behind another draws nothing: the first one comes to the front.
+        await game.page.bringToFront();
+        const { release, mark } = await putNewRelease(folder, old, 'fedcba9876543210');
+        // The first reload finds the newer release, which waits; the second, which would
+        // start on it were the tab alone, keeps both tabs on the old one.
+        await game.page.reload({ waitUntil: 'load' });
+        await waitForWindow(game, Menu.width, Menu.height, 120000);
+        await releaseWaits(game);
+        let starts = 0;
+        const started = () => ++starts;
+        game.page.on('load', started);
+        await game.page.reload({ waitUntil: 'load' });
+        await game.page.waitForFunction(() => document.body.dataset.state === 'running',
+                                        { timeout: 120000, polling: 200 });
+        game.page.off('load', started);
+        assert.equal(starts, 1, 'the reloaded tab started again, on the newer release');
+        await waitForWindow(game, Menu.width, Menu.height, 120000);
+        for (const [name, tab] of [['the reloaded tab', game], ['the other tab', other]]) {
+            assert.deepEqual(await tab.page.evaluate(async (old) => ({
+                state: document.body.dataset.state, oldKept: (await caches.keys()).includes(old),
+                worker: (await navigator.serviceWorker.getRegistration())?.waiting?.state,
+            }), old), { state: 'running', oldKept: true, worker: 'installed' }, name);
+            assert.equal(await readsMark(tab, mark), false, `${name} reads the newer release`);
+        }
+        stage('chromium: the second tab closed, the next start on the newer release');
+        await closeTab(game, other.page);
+        await game.page.reload({ waitUntil: 'load' });
+        await runsOn(game, release);
+        await waitForWindow(game, Menu.width, Menu.height, 120000);
+        assert.ok(await readsMark(game, mark), 'the newer release keeps the old document');
     });
 });
