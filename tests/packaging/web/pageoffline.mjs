@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Pelmar Studio
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Code Pelmar: the page in headless Chromium as an installable game that starts without the
-// network once visited, and that takes a new release whole, never while another tab runs the
-// old one. A copy of the site is served, so that a new release can be made of it.
+// network once visited, and that takes a new release whole: never while another tab runs the
+// old one, and never with a copy of the old one's files, even from a host that lets the
+// browser reuse them unasked. A copy of the site is served, so that a new release can be made
+// of it.
 // In Chromium only: the installability check is Chromium's own, over the DevTools protocol,
 // which puppeteer-core does not speak to Firefox.
 import assert from 'node:assert/strict';
@@ -214,5 +216,44 @@ describe('chromium: one visit keeps the game', () => {
         await runsOn(game, release);
         await waitForWindow(game, Menu.width, Menu.height, 120000);
         assert.ok(await readsMark(game, mark), 'the newer release keeps the old document');
+    });
+});
+
+describe('chromium: a host that lets the browser reuse its answers unasked', () => {
+    const cacheControl = 'max-age=3600';
+    let ownFolder;
+    let own;
+    let game;
+    before(async () => {
+        stage(`chromium: the site served with Cache-Control: ${cacheControl}`);
+        ownFolder = await mkdtemp(join(tmpdir(), 'codepelmar-site-'));
+        await cp(site, ownFolder, { recursive: true });
+        own = await startBrowser({ siteFolder: ownFolder, cacheControl });
+        game = await openGame(own, 1);
+        await waitForWindow(game, Menu.width, Menu.height, 120000);
+        await workerActivated(game);
+    });
+    after(async () => {
+        await own?.stop();
+        if (ownFolder)
+            await rm(ownFolder, { recursive: true, force: true });
+    });
+
+    test('a new release keeps its own files, never the copies the browser holds of the old one', async () => {
+        assert.equal((await fetch(own.siteAddress)).headers.get('cache-control'), cacheControl);
+        const { release, mark } = await putNewRelease(ownFolder, (await kept(game)).names[0], '0123456789abcdef');
+        await game.page.reload({ waitUntil: 'load' });
+        await waitForWindow(game, Menu.width, Menu.height, 120000);
+        await releaseWaits(game);
+        // The page is kept twice, as the folder's address and under its name; the picture is
+        // the one the old release showed.
+        const marked = await game.page.evaluate(async (release, mark) => {
+            const cache = await caches.open(release);
+            const files = ['./', 'index.html', 'Help/CodePelmarEnglish.txt', 'MainMenu.png'];
+            return Object.fromEntries(await Promise.all(files.map(async (file) =>
+                [file, (await (await cache.match(file))?.text())?.includes(mark) ?? 'not kept'])));
+        }, release, mark);
+        assert.deepEqual(marked, { './': true, 'index.html': true, 'Help/CodePelmarEnglish.txt': true,
+                                   'MainMenu.png': true });
     });
 });
