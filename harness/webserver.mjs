@@ -9,6 +9,7 @@
 // that names them (If-None-Match, else If-Modified-Since) gets a bodiless 304 when they still
 // hold. Every file is sent with Cache-Control: no-cache: no name in the folder carries its
 // content, so the browser asks before it reuses a copy, and one revalidation costs a 304.
+// A test may serve another Cache-Control, as a host that lets copies be reused unasked.
 //
 //     node harness/webserver.mjs FOLDER [PORT]    prints the address, serves until stopped
 import { createServer } from 'node:http';
@@ -76,8 +77,9 @@ function stillFresh(headers, tag, modified) {
     return !Number.isNaN(since) && Math.floor(modified.getTime() / 1000) * 1000 <= since;
 }
 
-// Serves the folder; resolves with the server and its address once it listens.
-export function serveFolder(folder, port = 0) {
+// Serves the folder, with the Cache-Control given; resolves with the server and its address
+// once it listens.
+export function serveFolder(folder, port = 0, { cacheControl = 'no-cache' } = {}) {
     const root = resolve(folder);
     const server = createServer(async (request, response) => {
         let path;
@@ -101,7 +103,7 @@ export function serveFolder(folder, port = 0) {
             const validators = {
                 'ETag': tag,
                 'Last-Modified': modified.toUTCString(),
-                'Cache-Control': 'no-cache',
+                'Cache-Control': cacheControl,
                 'Vary': 'Accept-Encoding',
             };
             if (stillFresh(request.headers, tag, modified)) {

@@ -34,10 +34,10 @@ export const Engine = process.env.CODE_PELMAR_ENGINE === 'firefox' ? 'firefox' :
 // window and draws WebGL, which Qt's platform composes the windows with, with SwiftShader;
 // Firefox runs in a window on the X server that DISPLAY names, where Mesa draws it, unless
 // `withoutWebGL` asks for a Firefox as a hardened set-up has it: headless, without a display,
-// and with WebGL turned off.
+// and with WebGL turned off. The site is served with the Cache-Control given, if any.
 export async function startBrowser({ engine = Engine, withoutWebGL = false,
-                                     siteFolder = required('CODE_PELMAR_SITE') } = {}) {
-    const site = await serveFolder(siteFolder);
+                                     siteFolder = required('CODE_PELMAR_SITE'), cacheControl } = {}) {
+    const site = await serveFolder(siteFolder, 0, { cacheControl });
     const pictures = await serveFolder(required('CODE_PELMAR_PICTURES'));
     const browser = engine === 'firefox'
         ? await puppeteer.launch({

@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Pelmar Studio
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Code Pelmar: the page in headless Chromium as an installable game that starts without the
-// network once visited. A copy of the site is served, so that a new release can be made of it.
+// network once visited, and that takes a new release whole: never while another tab runs the
+// old one, and never with a copy of the old one's files, even from a host that lets the
+// browser reuse them unasked. A copy of the site is served, so that a new release can be made
+// of it.
 // In Chromium only: the installability check is Chromium's own, over the DevTools protocol,
 // which puppeteer-core does not speak to Firefox.
 import assert from 'node:assert/strict';
-import { cp, mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
+import { appendFile, cp, mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join, relative } from 'node:path';
 import { brotliCompressSync, gzipSync } from 'node:zlib';
@@ -13,7 +16,7 @@ import { after, before, describe, test } from 'node:test';
 
 import { serveFolder } from '../../../harness/webserver.mjs';
 import { openGame, stage, startBrowser, waitForWindow } from '../../../harness/web/pagedriver.mjs';
-import { Menu } from './pagegame.mjs';
+import { Menu, closeTab } from './pagegame.mjs';
 
 const site = process.env.CODE_PELMAR_SITE ?? '.';
 
@@ -39,6 +42,42 @@ async function kept(game) {
             .map((request) => new URL(request.url).pathname.slice(1)).sort();
         return { names, files };
     });
+}
+
+// Puts a new release, named by the hash given, on the server: its worker names a cache of its
+// own, and the page, the English document and the menu's picture (after its last chunk,
+// where it stays the same picture) each gain a mark that names the release. Returns the new
+// cache's name and the mark.
+async function putNewRelease(folder, current, hash) {
+    const release = current.replace(/[0-9a-f]{16}$/, hash);
+    const mark = `Release ${hash}.`;
+    const worker = join(folder, 'serviceworker.js');
+    await changeFile(worker, (await readFile(worker, 'utf8')).replace(current, release));
+    const page = join(folder, 'index.html');
+    await changeFile(page, `${await readFile(page, 'utf8')}<!-- ${mark} -->\n`);
+    const help = join(folder, 'Help/CodePelmarEnglish.txt');
+    await changeFile(help, `${await readFile(help, 'utf8')}\n${mark}\n`);
+    await appendFile(join(folder, 'MainMenu.png'), mark);
+    return { release, mark };
+}
+
+// Whether the file, the English document unless named, carries the mark as the tab gets it.
+function readsMark(game, mark, file = 'Help/CodePelmarEnglish.txt') {
+    return game.page.evaluate(async (mark, file) => (await (await fetch(file)).text()).includes(mark),
+                              mark, file);
+}
+
+async function releaseWaits(game) {
+    await game.page.waitForFunction(async () =>
+        (await navigator.serviceWorker.getRegistration())?.waiting?.state === 'installed',
+        { timeout: 120000, polling: 200 });
+}
+
+// The page, reloaded, runs on the release named, alone.
+async function runsOn(game, release) {
+    await game.page.waitForFunction(async (release) =>
+        document.body.dataset.state === 'running' && (await caches.keys()).join() === release,
+        { timeout: 120000, polling: 200 }, release);
 }
 
 function preloads(game) {
@@ -118,37 +157,103 @@ describe('chromium: one visit keeps the game', () => {
 
     test('a new release on the server is kept beside the game and takes over at the next start, whole', async () => {
         stage('chromium: a new release');
-        const before = (await kept(game)).names[0];
-        const worker = join(folder, 'serviceworker.js');
-        const source = await readFile(worker, 'utf8');
-        const release = before.replace(/[0-9a-f]{16}$/, '0123456789abcdef');
-        await changeFile(worker, source.replace(before, release));
-        const help = join(folder, 'Help/CodePelmarEnglish.txt');
-        await changeFile(help, `${await readFile(help, 'utf8')}\nA new release.\n`);
+        const { release, mark } = await putNewRelease(folder, (await kept(game)).names[0], '0123456789abcdef');
         // The game starts on the kept release; beside it, the new one is kept and waits, and
         // the page is not loaded again under the game, which still reads the old release.
         await game.page.reload({ waitUntil: 'load' });
         await waitForWindow(game, Menu.width, Menu.height, 120000);
         await game.page.evaluate(() => { window.notLoadedAgain = true; });
-        await game.page.waitForFunction(async () =>
-            (await navigator.serviceWorker.getRegistration())?.waiting?.state === 'installed',
-            { timeout: 120000, polling: 200 });
-        assert.deepEqual(await game.page.evaluate(async () => ({
+        await releaseWaits(game);
+        assert.deepEqual(await game.page.evaluate(() => ({
             notLoadedAgain: window.notLoadedAgain === true, state: document.body.dataset.state,
-            newText: (await (await fetch('Help/CodePelmarEnglish.txt')).text()).endsWith('A new release.\n'),
-        })), { notLoadedAgain: true, state: 'running', newText: false });
+        })), { notLoadedAgain: true, state: 'running' });
+        assert.equal(await readsMark(game, mark), false, 'the game reads the new release');
         stage('chromium: the next start, on the new release');
         await game.page.reload({ waitUntil: 'load' });
         // The page hands over to the new release and starts again on it before it loads the
         // game. Only that second start runs the game: a screenshot taken across the page's
         // own reload never answers.
-        await game.page.waitForFunction(async (release) =>
-            document.body.dataset.state === 'running' && (await caches.keys()).join() === release,
-            { timeout: 120000, polling: 200 }, release);
+        await runsOn(game, release);
         await waitForWindow(game, Menu.width, Menu.height, 120000);
-        const text = await game.page.evaluate(async () => (await fetch('Help/CodePelmarEnglish.txt')).text());
-        assert.ok(text.endsWith('A new release.\n'), 'the new release keeps the old document');
+        assert.ok(await readsMark(game, mark), 'the new release keeps the old document');
+        assert.ok(await readsMark(game, mark, 'MainMenu.png'), 'the new release keeps the old menu picture');
         assert.equal(await game.page.evaluate(() => navigator.serviceWorker.controller?.scriptURL),
                      new URL('serviceworker.js', session.siteAddress).href);
+    });
+
+    test('with the game in a second tab, a newer release waits until that tab is closed', async () => {
+        stage('chromium: a newer release, the game in two tabs');
+        const old = (await kept(game)).names[0];
+        const other = await openGame(session, 1);
+        await waitForWindow(other, Menu.width, Menu.height, 120000);
+        // A tab behind another draws nothing: the first one comes to the front.
+        await game.page.bringToFront();
+        const { release, mark } = await putNewRelease(folder, old, 'fedcba9876543210');
+        // The first reload finds the newer release, which waits; the second, which would
+        // start on it were the tab alone, keeps both tabs on the old one.
+        await game.page.reload({ waitUntil: 'load' });
+        await waitForWindow(game, Menu.width, Menu.height, 120000);
+        await releaseWaits(game);
+        let starts = 0;
+        const started = () => ++starts;
+        game.page.on('load', started);
+        await game.page.reload({ waitUntil: 'load' });
+        await game.page.waitForFunction(() => document.body.dataset.state === 'running',
+                                        { timeout: 120000, polling: 200 });
+        game.page.off('load', started);
+        assert.equal(starts, 1, 'the reloaded tab started again, on the newer release');
+        await waitForWindow(game, Menu.width, Menu.height, 120000);
+        for (const [name, tab] of [['the reloaded tab', game], ['the other tab', other]]) {
+            assert.deepEqual(await tab.page.evaluate(async (old) => ({
+                state: document.body.dataset.state, oldKept: (await caches.keys()).includes(old),
+                worker: (await navigator.serviceWorker.getRegistration())?.waiting?.state,
+            }), old), { state: 'running', oldKept: true, worker: 'installed' }, name);
+            assert.equal(await readsMark(tab, mark), false, `${name} reads the newer release`);
+        }
+        stage('chromium: the second tab closed, the next start on the newer release');
+        await closeTab(game, other.page);
+        await game.page.reload({ waitUntil: 'load' });
+        await runsOn(game, release);
+        await waitForWindow(game, Menu.width, Menu.height, 120000);
+        assert.ok(await readsMark(game, mark), 'the newer release keeps the old document');
+    });
+});
+
+describe('chromium: a host that lets the browser reuse its answers unasked', () => {
+    const cacheControl = 'max-age=3600';
+    let ownFolder;
+    let own;
+    let game;
+    before(async () => {
+        stage(`chromium: the site served with Cache-Control: ${cacheControl}`);
+        ownFolder = await mkdtemp(join(tmpdir(), 'codepelmar-site-'));
+        await cp(site, ownFolder, { recursive: true });
+        own = await startBrowser({ siteFolder: ownFolder, cacheControl });
+        game = await openGame(own, 1);
+        await waitForWindow(game, Menu.width, Menu.height, 120000);
+        await workerActivated(game);
+    });
+    after(async () => {
+        await own?.stop();
+        if (ownFolder)
+            await rm(ownFolder, { recursive: true, force: true });
+    });
+
+    test('a new release keeps its own files, never the copies the browser holds of the old one', async () => {
+        assert.equal((await fetch(own.siteAddress)).headers.get('cache-control'), cacheControl);
+        const { release, mark } = await putNewRelease(ownFolder, (await kept(game)).names[0], '0123456789abcdef');
+        await game.page.reload({ waitUntil: 'load' });
+        await waitForWindow(game, Menu.width, Menu.height, 120000);
+        await releaseWaits(game);
+        // The page is kept twice, as the folder's address and under its name; the picture is
+        // the one the old release showed.
+        const marked = await game.page.evaluate(async (release, mark) => {
+            const cache = await caches.open(release);
+            const files = ['./', 'index.html', 'Help/CodePelmarEnglish.txt', 'MainMenu.png'];
+            return Object.fromEntries(await Promise.all(files.map(async (file) =>
+                [file, (await (await cache.match(file))?.text())?.includes(mark) ?? 'not kept'])));
+        }, release, mark);
+        assert.deepEqual(marked, { './': true, 'index.html': true, 'Help/CodePelmarEnglish.txt': true,
+                                   'MainMenu.png': true });
     });
 });

@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Code Pelmar: the compressed copies of the page's files, as the site server hands them out
 // by the request's Accept-Encoding, and as the build lays them beside the files; the
-// validators it sends and the 304s it answers them with.
+// validators it sends and the 304s it answers them with; the paths that climb out of its
+// folder, which it never serves.
 import assert from 'node:assert/strict';
 import { request } from 'node:http';
-import { mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
+import { mkdir, mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join, relative } from 'node:path';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
@@ -13,12 +14,13 @@ import { after, before, describe, test } from 'node:test';
 
 import { serveFolder } from '../../../harness/webserver.mjs';
 
-// What the server answers: status, the headers that matter here and the body.
+// What the server answers: status, the headers that matter here and the body. The path is
+// sent as it is written, unnormalised, as any client may send it.
 function fetchRaw(address, path, acceptEncoding, method = 'GET', validators = {}) {
     return new Promise((resolve, reject) => {
         const headers = { ...(acceptEncoding === undefined ? {} : { 'Accept-Encoding': acceptEncoding }),
                           ...validators };
-        request(new URL(path, address), { method, headers }, (response) => {
+        request(address, { path: `/${path}`, method, headers }, (response) => {
             const chunks = [];
             response.on('data', (chunk) => chunks.push(chunk));
             response.on('end', () => resolve({
@@ -151,6 +153,50 @@ describe('the server answers a revalidation', () => {
         assert.equal(answer.status, 200);
         assert.equal(answer.body, 'changed');
     });
+});
+
+describe('the server keeps to its folder', () => {
+    // The folder served, beside a file and a folder whose name begins as the served one's.
+    let outside;
+    let served;
+    before(async () => {
+        outside = await mkdtemp(join(tmpdir(), 'codepelmar-outside-'));
+        await mkdir(join(outside, 'site'));
+        await mkdir(join(outside, 'site-other'));
+        await writeFile(join(outside, 'site', 'index.html'), 'the page');
+        await writeFile(join(outside, 'secret.txt'), 'secret');
+        await writeFile(join(outside, 'site-other', 'secret.txt'), 'secret');
+        served = await serveFolder(join(outside, 'site'));
+    });
+    after(async () => {
+        served?.server.close();
+        await rm(outside, { recursive: true, force: true });
+    });
+
+    test('the folder\'s own file is served', async () => {
+        assert.equal((await fetchRaw(served.address, 'index.html')).body, 'the page');
+    });
+
+    // Paths that name a file outside the folder once decoded, or twice, or with a backslash
+    // for a slash; OUTSIDE stands for the folder around the served one, encoded.
+    const climbs = [
+        '../secret.txt',
+        '..%2fsecret.txt',
+        '%2e%2e%2fsecret.txt',
+        '%2e%2e/secret.txt',
+        '..%5csecret.txt',
+        '%252e%252e%252fsecret.txt',
+        'x%2f..%2f..%2fsecret.txt',
+        '..%2fsite-other%2fsecret.txt',
+        'OUTSIDE%2fsecret.txt',
+    ];
+    for (const path of climbs) {
+        test(`/${path}: 404`, async () => {
+            const answer = await fetchRaw(served.address, path.replace('OUTSIDE', encodeURIComponent(outside)));
+            assert.equal(answer.status, 404);
+            assert.equal(answer.body, '');
+        });
+    }
 });
 
 describe('the built page holds its copies', () => {
