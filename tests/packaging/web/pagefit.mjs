@@ -326,6 +326,7 @@ describe(`${Engine}: turning, resizing and changing the ratio in the middle of a
             const thereAndBack = async (placed, window, name, check) => {
                 await look(game);
                 await keepLookForComparison(game);
+                await keepLook(game, from, `${tableName.get(window)}-before`);
                 stage(`${Engine} ${change.name}: ${name} to ${named(to)}`);
                 const there = await changeTo(to, window, `${name} at ${named(to)}`);
                 await keepLook(game, to, `${tableName.get(window)}-changed`);
