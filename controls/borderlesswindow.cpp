@@ -86,13 +86,15 @@ bool BorderlessWindow::eventFilter(QObject *watched, QEvent *event)
 // Where the screen changes its density under the window, as the browser's page does when it
 // scales the game to a new viewport, Qt 6.4 starts the window's backing store afresh, blank,
 // and tells no widget. A window marked for drawing as a whole would still leave its opaque
-// children out, since Qt takes their pixels for still there; so every control is marked.
+// children out, since Qt takes their pixels for still there, and its controls marked alone
+// would leave the window's own ground blank; so the window and every control are marked.
 void BorderlessWindow::redrawAfterDensityChange()
 {
     const qreal ratio = devicePixelRatioF();
     if (ratio == m_drawnRatio)
         return;
     m_drawnRatio = ratio;
+    update();
     for (QWidget *control : findChildren<QWidget *>())
         control->update();
 }
