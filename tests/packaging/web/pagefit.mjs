@@ -278,12 +278,12 @@ describe(`${Engine}: every window whole, centred and drawn at every viewport`, (
 // drawn as designed on their own ground, the board showing what it showed; back where they
 // started, they look as they did before.
 const Changes = [
-    { name: 'a phone turned', from: { width: 412, height: 915, ratio: 3, phone: true },
+    { name: 'a phone turned', shots: 'turned', from: { width: 412, height: 915, ratio: 3, phone: true },
       to: { width: 915, height: 412, ratio: 3, phone: true } },
-    { name: 'a desktop window resized', from: { width: 1024, height: 768, ratio: 1, phone: false },
+    { name: 'a desktop window resized', shots: 'resized', from: { width: 1024, height: 768, ratio: 1, phone: false },
       to: { width: 700, height: 480, ratio: 1, phone: false } },
     // A browser's window moved to a screen of another density, its size kept.
-    { name: 'the ratio changed alone', from: { width: 1024, height: 768, ratio: 1, phone: false },
+    { name: 'the ratio changed alone', shots: 'ratio', from: { width: 1024, height: 768, ratio: 1, phone: false },
       to: { width: 1024, height: 768, ratio: 2, phone: false } },
 ].map((change) => ({ ...change, from: { ...change.from, touch: change.from.phone && touchScreens },
                      to: { ...change.to, touch: change.to.phone && touchScreens } }));
@@ -326,15 +326,16 @@ describe(`${Engine}: turning, resizing and changing the ratio in the middle of a
             const thereAndBack = async (placed, window, name, check) => {
                 await look(game);
                 await keepLookForComparison(game);
-                await keepLook(game, from, `${tableName.get(window)}-before`);
+                const shot = (row, when) => keepLook(game, row, `${tableName.get(window)}-${change.shots}-${when}`);
+                await shot(from, 'before');
                 stage(`${Engine} ${change.name}: ${name} to ${named(to)}`);
                 const there = await changeTo(to, window, `${name} at ${named(to)}`);
-                await keepLook(game, to, `${tableName.get(window)}-changed`);
-                await check(there, to, `${name} at ${named(to)}`);
+                await shot(to, 'there');
+                await check(there, `${name} at ${named(to)}`);
                 stage(`${Engine} ${change.name}: ${name} back to ${named(from)}`);
                 const back = await changeTo(from, window, `${name} back at ${named(from)}`);
-                await keepLook(game, from, `${tableName.get(window)}-back`);
-                await check(back, from, `${name} back at ${named(from)}`);
+                await shot(from, 'back');
+                await check(back, `${name} back at ${named(from)}`);
                 const area = { x: back.x, y: back.y, width: window.width * back.scale, height: window.height * back.scale };
                 let distance;
                 await waitUntil(async () => {
@@ -347,7 +348,7 @@ describe(`${Engine}: turning, resizing and changing the ratio in the middle of a
             };
             try {
                 let menu = await waitForPlaced(game, from, Menu, 'the menu', 120000);
-                const menuAsDesigned = async (placed, row, name) => {
+                const menuAsDesigned = async (placed, name) => {
                     await assertDrawnAsDesigned(game, placed, Designed.menu, name);
                     await assertOnItsGround(game, placed, GroundPoints.menu, name);
                 };
@@ -378,7 +379,7 @@ describe(`${Engine}: turning, resizing and changing the ratio in the middle of a
                 () => `it shows ${shown.holes}, the top row's mugs ${shown.mugs}`);
                 await keepLook(game, from, 'board-midgame');
                 stage(`${Engine} ${change.name}: the board showing ${shown.holes.join(' ')}`);
-                board = await thereAndBack(board, Board, 'the board', async (placed, row, name) => {
+                board = await thereAndBack(board, Board, 'the board', async (placed, name) => {
                     await assertDrawnAsDesigned(game, placed, Designed.board.slice(0, 3), name);
                     await assertOnItsGround(game, placed, GroundPoints.board, name);
                     assert.deepEqual(await readBoard(game, placed), shown, `${name} shows another game`);
@@ -387,7 +388,7 @@ describe(`${Engine}: turning, resizing and changing the ratio in the middle of a
                 menu = await waitForPlaced(game, from, Menu, 'the menu');
                 await press(game, from, menu, Menu.creditLine);
                 const about = await waitForPlaced(game, from, About, 'About');
-                await thereAndBack(about, About, 'About', (placed, row, name) =>
+                await thereAndBack(about, About, 'About', (placed, name) =>
                     assertDrawnAsDesigned(game, placed, Designed.about, name));
                 assert.deepEqual(game.errors, []);
             } finally {
