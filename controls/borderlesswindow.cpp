@@ -45,7 +45,7 @@ BorderlessWindow::BorderlessWindow(const QString &title, const QSize &clientSize
     if (!desktopPlacesWindows())
         connect(screen(), &QScreen::geometryChanged, this, [this] {
             if (isVisible()) {
-                move(centredWithin(screen()->availableGeometry(), size()));
+                centreOnScreen();
                 update();
             }
         });
@@ -60,11 +60,17 @@ void BorderlessWindow::setVisible(bool visible)
     if (visible && (!m_placed || !desktopPlacesWindows())) {
         m_placed = true;
         if (m_placement == Placement::CentredOnScreen || !desktopPlacesWindows())
-            move(centredWithin(screen()->availableGeometry(), size()));
+            centreOnScreen();
     }
     QWidget::setVisible(visible);
     if (visible && windowHandle())
         windowHandle()->installEventFilter(this);
+}
+
+void BorderlessWindow::centreOnScreen()
+{
+    const QSize designed = minimumSize();
+    setGeometry(QRect(centredWithin(screen()->availableGeometry(), designed), designed));
 }
 
 // Qt draws the window on an update request, and on an exposure, which in the browser
@@ -73,6 +79,12 @@ bool BorderlessWindow::event(QEvent *event)
 {
     if (event->type() == QEvent::UpdateRequest)
         redrawAfterDensityChange();
+    // Qt takes a window exactly as large as the screen's available area for a maximized one
+    // (QPlatformScreen::resizeMaximizedWindows) and stretches it over the screen when the
+    // screen grows: in the browser the board fills a page the size of the board, and would
+    // be stretched over the whole page once it grows again. The window takes back its size.
+    if (event->type() == QEvent::Resize && size() != minimumSize() && !desktopPlacesWindows())
+        centreOnScreen();
     return QWidget::event(event);
 }
 
@@ -86,13 +98,15 @@ bool BorderlessWindow::eventFilter(QObject *watched, QEvent *event)
 // Where the screen changes its density under the window, as the browser's page does when it
 // scales the game to a new viewport, Qt 6.4 starts the window's backing store afresh, blank,
 // and tells no widget. A window marked for drawing as a whole would still leave its opaque
-// children out, since Qt takes their pixels for still there; so every control is marked.
+// children out, since Qt takes their pixels for still there, and its controls marked alone
+// would leave the window's own ground blank; so the window and every control are marked.
 void BorderlessWindow::redrawAfterDensityChange()
 {
     const qreal ratio = devicePixelRatioF();
     if (ratio == m_drawnRatio)
         return;
     m_drawnRatio = ratio;
+    update();
     for (QWidget *control : findChildren<QWidget *>())
         control->update();
 }

@@ -32,6 +32,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void centreOnScreen();
     void redrawAfterDensityChange();
 
     Placement m_placement;

@@ -132,14 +132,22 @@ export async function openGame(session, ratio, viewport = Viewport,
     return game;
 }
 
-// Turns the device, or resizes the browser's window: the game is fitted again.
+// Turns the device, resizes the browser's window or moves it to a screen of another ratio
+// (game.scale): the game is fitted again.
 export async function setViewport(game, viewport) {
+    const { width, height } = game.page.viewport() ?? {};
+    const ratioAlone = viewport.width === width && viewport.height === height;
     game.viewport = viewport;
     game.gameScale = null;
     // Firefox's WebDriver BiDi emulates no touch screen.
     const touch = game.session.engine === 'chromium' ? { hasTouch: game.touch } : {};
     await game.page.setViewport({ ...viewport, deviceScaleFactor: game.scale, ...touch,
                                   ...(game.phone ? { isMobile: true } : {}) });
+    // A browser tells the page's media queries of each change of ratio; Chromium's emulation
+    // of one, of the first alone. Where the ratio changed alone, the page is told as its own
+    // watch of the ratio tells Qt: by a resize.
+    if (ratioAlone)
+        await game.page.evaluate(() => window.dispatchEvent(new Event('resize')));
 }
 
 // The screen as the player sees it, decoded in the decoder's tab and kept there.

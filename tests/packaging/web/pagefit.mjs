@@ -4,18 +4,19 @@
 // names. At each row of the table every window stands where the test's own table of
 // placements puts it, whole, centred, at the one scale the game is fitted to, and is drawn as
 // designed, its pictures checked where they stand; a press places a bottle where it is
-// aimed. Then the phone turns and the desktop window resizes in the middle of a game, and
-// the board keeps what it showed; and the result window follows the page through every row
-// of the table. Firefox's WebDriver BiDi sets
-// the size and ratio but emulates no touch screen and no phone: there every row is clicked.
+// aimed. Then, in the middle of a game, the phone turns, the desktop window resizes and the
+// ratio changes alone, each there and back, and every window stays whole on its ground, the
+// board keeping what it showed; and the result window follows the page through every row of
+// the table. Firefox's WebDriver BiDi sets the size and ratio but emulates no touch screen and
+// no phone: there every row is clicked.
 import assert from 'node:assert/strict';
 import { mkdir, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-    Engine, click, distanceFromPicture, look, openGame, setViewport, shownWindow, stage,
-    startBrowser, tap, waitUntil,
+    Engine, WindowGreen, click, distanceFromKeptLook, distanceFromPicture, keepLook as keepLookForComparison,
+    look, openGame, pixel, setViewport, shownWindow, stage, startBrowser, tap, waitUntil,
 } from '../../../harness/web/pagedriver.mjs';
 import {
     About, Board, Menu, Result, holeTopLeft, menuPictureWhileLoading, palettePoint, solve,
@@ -271,28 +272,87 @@ describe(`${Engine}: every window whole, centred and drawn at every viewport`, (
     }
 });
 
-// Turned from `from` to `to` in the middle of a game, with two judged rows, two bottles in the
-// third and the board scrolled down a row: the board, then the menu and About, stay whole
-// and drawn, and the board shows what it showed.
-const Turns = [
-    { name: 'a phone turned', from: { width: 412, height: 915, ratio: 3, phone: true },
+// Changed from `from` to `to` and back in the middle of a game, with two judged rows, two
+// bottles in the third and the board scrolled down a row: the board, the menu and About each
+// go there and back, and after each change stand where a page opened there places them,
+// drawn as designed on their own ground, the board showing what it showed; back where they
+// started, they look as they did before.
+const Changes = [
+    { name: 'a phone turned', shots: 'turned', from: { width: 412, height: 915, ratio: 3, phone: true },
       to: { width: 915, height: 412, ratio: 3, phone: true } },
-    { name: 'a desktop window resized', from: { width: 1024, height: 768, ratio: 1, phone: false },
+    { name: 'a desktop window resized', shots: 'resized', from: { width: 1024, height: 768, ratio: 1, phone: false },
       to: { width: 700, height: 480, ratio: 1, phone: false } },
-].map((turn) => ({ ...turn, from: { ...turn.from, touch: turn.from.phone && touchScreens },
-                   to: { ...turn.to, touch: turn.to.phone && touchScreens } }));
+    // A browser's window moved to a screen of another density, its size kept.
+    { name: 'the ratio changed alone', shots: 'ratio', from: { width: 1024, height: 768, ratio: 1, phone: false },
+      to: { width: 1024, height: 768, ratio: 2, phone: false } },
+].map((change) => ({ ...change, from: { ...change.from, touch: change.from.phone && touchScreens },
+                     to: { ...change.to, touch: change.to.phone && touchScreens } }));
 
-describe(`${Engine}: turning and resizing in the middle of a game`, () => {
-    for (const turn of Turns) {
-        test(`${turn.name}, ${named(turn.from)} to ${named(turn.to)}`, async () => {
-            const { from, to } = turn;
+// Points of each window's own ground, in window pixels, that no control covers: the board's
+// corners and its foot, the menu's lower corners, beside its buttons and below its title.
+const GroundPoints = {
+    menu: [[3, 200], [404, 200], [3, 256], [404, 256], [200, 140]],
+    board: [[3, 3], [733, 3], [3, 501], [733, 501], [226, 500]],
+};
+
+async function assertOnItsGround(game, placed, points, name) {
+    await look(game);
+    const { x, y, density } = placed.box;
+    for (const [px, py] of points) {
+        const seen = await pixel(game, Math.round(x + (px + 0.5) * density), Math.round(y + (py + 0.5) * density));
+        assert.ok(seen.every((channel, k) => Math.abs(channel - WindowGreen[k]) <= 8),
+                  `${name}: its ground at (${px}, ${py}) is ${seen}, not ${WindowGreen}`);
+    }
+}
+
+// Where a look back where the window started may differ from the one before the change, as
+// the mean difference of a colour channel: a second page opened there differs by 0.
+const SameLook = 1;
+
+describe(`${Engine}: turning, resizing and changing the ratio in the middle of a game, there and back`, () => {
+    for (const change of Changes) {
+        test(`${change.name}, ${named(change.from)} to ${named(change.to)} and back`, async () => {
+            const { from, to } = change;
             const game = await openAt(session, from);
-            const turnTo = async (row) => {
+            // Changes the viewport and the ratio as the browser's window and screen do, and
+            // waits for the window to stand where the table places it there.
+            const changeTo = async (row, window, name) => {
                 game.scale = row.ratio;
                 await setViewport(game, { width: row.width, height: row.height });
+                return waitForPlaced(game, row, window, name);
+            };
+            // The window shown goes to `to` and back: after each change it stands where the
+            // table places it and passes `check`, and back at `from` it looks as before.
+            const thereAndBack = async (placed, window, name, check) => {
+                await look(game);
+                await keepLookForComparison(game);
+                const shot = (row, when) => keepLook(game, row, `${tableName.get(window)}-${change.shots}-${when}`);
+                await shot(from, 'before');
+                stage(`${Engine} ${change.name}: ${name} to ${named(to)}`);
+                const there = await changeTo(to, window, `${name} at ${named(to)}`);
+                await shot(to, 'there');
+                await check(there, `${name} at ${named(to)}`);
+                stage(`${Engine} ${change.name}: ${name} back to ${named(from)}`);
+                const back = await changeTo(from, window, `${name} back at ${named(from)}`);
+                await shot(from, 'back');
+                await check(back, `${name} back at ${named(from)}`);
+                const area = { x: back.x, y: back.y, width: window.width * back.scale, height: window.height * back.scale };
+                let distance;
+                await waitUntil(async () => {
+                    await look(game);
+                    distance = await distanceFromKeptLook(game, area);
+                    return distance < SameLook;
+                }, `${name} back at ${named(from)} does not look as before the change`, 5000,
+                () => `${distance.toFixed(1)} from it`);
+                return back;
             };
             try {
-                const menu = await waitForPlaced(game, from, Menu, 'the menu', 120000);
+                let menu = await waitForPlaced(game, from, Menu, 'the menu', 120000);
+                const menuAsDesigned = async (placed, name) => {
+                    await assertDrawnAsDesigned(game, placed, Designed.menu, name);
+                    await assertOnItsGround(game, placed, GroundPoints.menu, name);
+                };
+                menu = await thereAndBack(menu, Menu, 'the menu', menuAsDesigned);
                 await press(game, from, menu, Menu.play);
                 let board = await waitForPlaced(game, from, Board, 'the board');
                 const place = async (kind, column, row) => {
@@ -318,24 +378,18 @@ describe(`${Engine}: turning and resizing in the middle of a game`, () => {
                 }, 'the board was not drawn scrolled a row down', 20000,
                 () => `it shows ${shown.holes}, the top row's mugs ${shown.mugs}`);
                 await keepLook(game, from, 'board-midgame');
-                stage(`${Engine} ${turn.name}: to ${named(to)}, the board showing ${shown.holes.join(' ')}`);
-                await turnTo(to);
-                board = await waitForPlaced(game, to, Board, 'the turned board');
-                await assertDrawnAsDesigned(game, board, [Designed.board[0], Designed.board[1], Designed.board[2]], 'the turned board');
-                assert.deepEqual(await readBoard(game, board), shown, 'the turned board shows another game');
-                await keepLook(game, to, 'board-turned');
-                stage(`${Engine} ${turn.name}: back to ${named(from)}, with the menu, then About, shown`);
-                await press(game, to, board, Board.mainMenu);
-                await waitForPlaced(game, to, Menu, 'the menu');
-                await turnTo(from);
-                const backMenu = await waitForPlaced(game, from, Menu, 'the turned menu');
-                await assertDrawnAsDesigned(game, backMenu, Designed.menu, 'the turned menu');
-                await press(game, from, backMenu, Menu.creditLine);
-                await waitForPlaced(game, from, About, 'About');
-                await turnTo(to);
-                const about = await waitForPlaced(game, to, About, 'the turned About');
-                await assertDrawnAsDesigned(game, about, Designed.about, 'the turned About');
-                await keepLook(game, to, 'about-turned');
+                stage(`${Engine} ${change.name}: the board showing ${shown.holes.join(' ')}`);
+                board = await thereAndBack(board, Board, 'the board', async (placed, name) => {
+                    await assertDrawnAsDesigned(game, placed, Designed.board.slice(0, 3), name);
+                    await assertOnItsGround(game, placed, GroundPoints.board, name);
+                    assert.deepEqual(await readBoard(game, placed), shown, `${name} shows another game`);
+                });
+                await press(game, from, board, Board.mainMenu);
+                menu = await waitForPlaced(game, from, Menu, 'the menu');
+                await press(game, from, menu, Menu.creditLine);
+                const about = await waitForPlaced(game, from, About, 'About');
+                await thereAndBack(about, About, 'About', (placed, name) =>
+                    assertDrawnAsDesigned(game, placed, Designed.about, name));
                 assert.deepEqual(game.errors, []);
             } finally {
                 await game.page.close();
