@@ -12,8 +12,8 @@
 # Windows' Qt does not know refused. Screenshots are left in the folder given, to be looked
 # at.
 #
-#     winewindows.sh <CodePelmar-…-win64.zip> <version> <messageboxtext.exe> <art folder>
-#                    <screenshot folder> <Wine command…>
+#     winewindows.sh <CodePelmar-…-win64.zip> <version> <messageboxtext.exe> <windowshown.exe>
+#                    <art folder> <screenshot folder> <Wine command…>
 set -euo pipefail
 source "$(dirname "$0")/../../harness/testscript.sh"
 require_commands xdotool:xdotool import:imagemagick convert:imagemagick compare:imagemagick \
@@ -21,9 +21,10 @@ require_commands xdotool:xdotool import:imagemagick convert:imagemagick compare:
 zip=$1
 version=$2
 boxText=$3
-art=$4
-shots=$5
-shift 5
+windowShown=$4
+art=$5
+shots=$6
+shift 6
 wine=("$@")
 
 work=$(mktemp -d)
@@ -101,8 +102,10 @@ play_at_density() {
 
     xdotool mousemove --sync $((X + 112 * ratio)) $((Y + 196 * ratio)) click 1 # Play
     expect_centred "Code Pelmar  Game" board "$ratio"
-    ! xdotool search --all --onlyvisible --pid "$game" --name "^Code Pelmar  Main Menu\$" \
-        >/dev/null || fail "the main menu stayed on screen after Play"
+    # Asked of Windows: without a window manager, Wine 10 leaves a hidden window's X window
+    # mapped, under the board.
+    ! "${wine[@]}" "$windowShown" "Code Pelmar  Main Menu" \
+        || fail "the main menu stayed on screen after Play"
     wait_for_paint "the board" $((700 * ratio)) $((480 * ratio)) 0,198,0
     board=$WINDOW
 
@@ -118,8 +121,8 @@ play_at_density() {
 }
 
 close_board() {
-    # Without a window manager, xdotool warns of the input focus it finds.
-    xdotool key --window "$board" alt+F4 2>/dev/null
+    # To the window with the input focus: Wine 10 refuses keys sent to the window itself.
+    xdotool windowfocus --sync "$board" key alt+F4
     wait_for_end "$game" 30 "the board closed"
     game=
     [ "$STATUS" -eq 0 ] || fail "the program ended with status $STATUS after its board was closed"
