@@ -91,17 +91,20 @@ qt_source() {
 # game leaves unused. Each platform adds its own after them. The library names no folder of
 # the machine that built it: relocatable, Qt finds its prefix from where it runs, not from a
 # path compiled in, and the cache folder that holds Qt's source and build is mapped out of
-# the compiled code, so two caches in different folders give the same bytes.
+# the compiled code, so two caches in different folders give the same bytes. The compiler
+# flags given after the toolchain are the platform's own.
+#     qt_configure_options PREFIX TOOLCHAIN [FLAG]...
 qt_configure_options() {
     local prefix=$1 toolchain=$2
+    shift 2
     local multiarch
     multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
-    local prefixMap=-ffile-prefix-map=$(qt_cache_root)/=
+    local flags="-ffile-prefix-map=$(qt_cache_root)/=${*:+ $*}"
     printf '%s\n' \
         -G Ninja \
         -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_C_FLAGS="$prefixMap" \
-        -DCMAKE_CXX_FLAGS="$prefixMap" \
+        -DCMAKE_C_FLAGS="$flags" \
+        -DCMAKE_CXX_FLAGS="$flags" \
         -DFEATURE_relocatable=ON \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DCMAKE_INSTALL_PREFIX="$prefix" \
