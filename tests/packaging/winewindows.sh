@@ -28,10 +28,32 @@ shift 6
 wine=("$@")
 
 work=$(mktemp -d)
+# A Wine prefix of its own, a copy of the one given: Wine reads the dots per inch as its
+# session starts (Wine 10, at least), so a change takes a new session, and ending this one
+# ends no other test's programs. Its server stays up between the programs until the end, and
+# a first program starts the session's own (Wine 10's loader hangs when one whose standard
+# output and error are closed is the one to start them).
+for ((i = 0; i < ${#wine[@]}; i++)); do
+    if [[ ${wine[i]} == WINEPREFIX=* ]]; then
+        cp -a "${wine[i]#WINEPREFIX=}" "$work/prefix"
+        wine[i]=WINEPREFIX=$work/prefix
+    fi
+done
+[ -d "$work/prefix" ] || fail "the Wine command names no WINEPREFIX to copy"
+# The Wine server beside the Wine loader that the command ends with, run in its environment.
+wineServer=("${wine[@]:0:${#wine[@]}-1}" "$(dirname "${wine[-1]}")/wineserver")
+new_session() {
+    "${wineServer[@]}" -k 2>/dev/null || true
+    "${wineServer[@]}" -w
+    "${wineServer[@]}" -p
+    "${wine[@]}" reg query 'HKCU\Control Panel\Desktop' /v LogPixels >/dev/null 2>&1 || true
+}
+
 game=
 finish() {
     [ -z "$game" ] || kill "$game" 2>/dev/null || true
-    "${wine[@]}" reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null 2>&1 || true
+    "${wineServer[@]}" -k 2>/dev/null || true
+    "${wineServer[@]}" -w || true
     rm -rf "$work"
 }
 trap finish EXIT
@@ -146,9 +168,11 @@ close_board
 
 # Windows at 200 %.
 "${wine[@]}" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 192 /f >/dev/null
+new_session
 play_at_density 2 @2x -192dpi
 close_board
 "${wine[@]}" reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null
+new_session
 
 # With no standard output or error at all, as when started from Explorer, "--version"
 # answers in a message box that names the game and its version, and ends with status 0 once
