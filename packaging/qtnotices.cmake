@@ -15,12 +15,12 @@ cmake_minimum_required(VERSION 3.25)
 set(leftOut
     forkfd qeventdispatcher_cf cocoa-platform-plugin android-native-style
     android-gradle-wrapper xcb-xinput pixman
-    VulkanMemoryAllocator vulkan-xml-spec
-    libdbus-1-headers libpsl psl
+    vulkanmemoryallocator vulkan-xml-spec
+    libdbus-1-headers libpsl psl-data
     valgrind cycle linuxperf catch2 extra-cmake-modules kwin)
 if(PLATFORM STREQUAL Windows)
     set(build "for Windows")
-    list(APPEND leftOut vera_font dejayvu opengl-headers opengl-es2-headers)
+    list(APPEND leftOut dejayvu opengl-headers opengl-es2-headers)
 elseif(PLATFORM STREQUAL WebAssembly)
     set(build "in the browser")
 else()

@@ -88,14 +88,24 @@ qt_source() {
 
 # The configure options every platform's Qt shares, one a line: static, Release, the host Qt
 # as its tools, Qt's own copies of the image and text libraries, and without the modules the
-# game leaves unused. Each platform adds its own after them.
+# game leaves unused. Each platform adds its own after them. The library names no folder of
+# the machine that built it: relocatable, Qt finds its prefix from where it runs, not from a
+# path compiled in, and the cache folder that holds Qt's source and build is mapped out of
+# the compiled code, so two caches in different folders give the same bytes. The compiler
+# flags given after the toolchain are the platform's own.
+#     qt_configure_options PREFIX TOOLCHAIN [FLAG]...
 qt_configure_options() {
     local prefix=$1 toolchain=$2
+    shift 2
     local multiarch
     multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+    local flags="-ffile-prefix-map=$(qt_cache_root)/=${*:+ $*}"
     printf '%s\n' \
         -G Ninja \
         -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_C_FLAGS="$flags" \
+        -DCMAKE_CXX_FLAGS="$flags" \
+        -DFEATURE_relocatable=ON \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DCMAKE_INSTALL_PREFIX="$prefix" \
         -DQT_HOST_PATH=/usr \
@@ -143,6 +153,29 @@ qt_unpack_seed() {
         rm -rf "$cache/prefix" "$cache/built"
         return 1
     fi
+}
+
+# Writes the seed archive of a cache folder into the folder given: an xz tarball named after
+# the cache and its recipe's first 12 hex digits, holding prefix/, built and the files named
+# after the target, the same bytes for the same cache. Prints the archive's path, then its
+# line for the table of seeds: archive, Qt, target, recipe.
+#     qt_write_seed CACHE FOLDER TARGET [FILE]...
+qt_write_seed() {
+    local cache=$1 folder=$2 target=$3
+    shift 3
+    local recipe
+    recipe=$(cat "$cache/built" 2>/dev/null) || { echo "$cache holds no built Qt" >&2; return 1; }
+    mkdir -p "$folder"
+    local name
+    name=$(basename "$cache")-${recipe:0:12}.tar.xz
+    echo "Writing $folder/$name" >&2
+    tar -C "$cache" --sort=name --owner=0 --group=0 --numeric-owner --mtime=@0 \
+        -cf - prefix built "$@" | xz -T4 >"$folder/$name" || return 1
+    local version
+    version=$(qt_version)
+    echo "$(cd "$folder" && pwd)/$name"
+    printf '| `%s` | %s from Debian'"'"'s qt6-base %s | %s | `%s` |\n' \
+        "$name" "${version%%+*}" "$version" "$target" "$recipe"
 }
 
 # Writes the build's output, read from standard input, into the log given, and shows how
@@ -197,7 +230,8 @@ qt_build() {
     echo "phase configuring $(date -u +%FT%TZ)"
     cmake -S "$source" -B "$cache/build" "${configure[@]}" || return 1
     echo "phase compiling $(date -u +%FT%TZ)"
-    nice -n 10 cmake --build "$cache/build" || return 1
+    # Six jobs, leaving the machine's other cores to the builds that run beside it.
+    nice -n 10 cmake --build "$cache/build" --parallel 6 || return 1
     echo "phase installing $(date -u +%FT%TZ)"
     cmake --install "$cache/build" || return 1
     echo "phase done $(date -u +%FT%TZ)"

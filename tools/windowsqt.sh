@@ -5,8 +5,10 @@
 
 source "$(dirname "${BASH_SOURCE[0]}")/qtcache.sh"
 
+# Qt keeps libstdc++'s assertions, its default: they cost the game no size. The compiler's
+# folder, which the C++ headers that report them are in, is mapped out as Qt's own are.
 windows_qt_configure_options() {
-    qt_configure_options "$1" "$2"
+    qt_configure_options "$1" "$2" -ffile-prefix-map=/usr/lib/gcc/x86_64-w64-mingw32/=
     printf '%s\n' -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_tabletevent=OFF
 }
 

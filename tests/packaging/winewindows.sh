@@ -12,8 +12,8 @@
 # Windows' Qt does not know refused. Screenshots are left in the folder given, to be looked
 # at.
 #
-#     winewindows.sh <CodePelmar-…-win64.zip> <version> <messageboxtext.exe> <art folder>
-#                    <screenshot folder> <Wine command…>
+#     winewindows.sh <CodePelmar-…-win64.zip> <version> <messageboxtext.exe> <windowshown.exe>
+#                    <art folder> <screenshot folder> <Wine command…>
 set -euo pipefail
 source "$(dirname "$0")/../../harness/testscript.sh"
 require_commands xdotool:xdotool import:imagemagick convert:imagemagick compare:imagemagick \
@@ -21,16 +21,39 @@ require_commands xdotool:xdotool import:imagemagick convert:imagemagick compare:
 zip=$1
 version=$2
 boxText=$3
-art=$4
-shots=$5
-shift 5
+windowShown=$4
+art=$5
+shots=$6
+shift 6
 wine=("$@")
 
 work=$(mktemp -d)
+# A Wine prefix of its own, a copy of the one given: Wine reads the dots per inch as its
+# session starts (Wine 10, at least), so a change takes a new session, and ending this one
+# ends no other test's programs. Its server stays up between the programs until the end, and
+# a first program starts the session's own (Wine 10's loader hangs when one whose standard
+# output and error are closed is the one to start them).
+for ((i = 0; i < ${#wine[@]}; i++)); do
+    if [[ ${wine[i]} == WINEPREFIX=* ]]; then
+        cp -a "${wine[i]#WINEPREFIX=}" "$work/prefix"
+        wine[i]=WINEPREFIX=$work/prefix
+    fi
+done
+[ -d "$work/prefix" ] || fail "the Wine command names no WINEPREFIX to copy"
+# The Wine server beside the Wine loader that the command ends with, run in its environment.
+wineServer=("${wine[@]:0:${#wine[@]}-1}" "$(dirname "${wine[-1]}")/wineserver")
+new_session() {
+    "${wineServer[@]}" -k 2>/dev/null || true
+    "${wineServer[@]}" -w
+    "${wineServer[@]}" -p
+    "${wine[@]}" reg query 'HKCU\Control Panel\Desktop' /v LogPixels >/dev/null 2>&1 || true
+}
+
 game=
 finish() {
     [ -z "$game" ] || kill "$game" 2>/dev/null || true
-    "${wine[@]}" reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null 2>&1 || true
+    "${wineServer[@]}" -k 2>/dev/null || true
+    "${wineServer[@]}" -w || true
     rm -rf "$work"
 }
 trap finish EXIT
@@ -101,8 +124,10 @@ play_at_density() {
 
     xdotool mousemove --sync $((X + 112 * ratio)) $((Y + 196 * ratio)) click 1 # Play
     expect_centred "Code Pelmar  Game" board "$ratio"
-    ! xdotool search --all --onlyvisible --pid "$game" --name "^Code Pelmar  Main Menu\$" \
-        >/dev/null || fail "the main menu stayed on screen after Play"
+    # Asked of Windows: without a window manager, Wine 10 leaves a hidden window's X window
+    # mapped, under the board.
+    ! "${wine[@]}" "$windowShown" "Code Pelmar  Main Menu" \
+        || fail "the main menu stayed on screen after Play"
     wait_for_paint "the board" $((700 * ratio)) $((480 * ratio)) 0,198,0
     board=$WINDOW
 
@@ -118,8 +143,8 @@ play_at_density() {
 }
 
 close_board() {
-    # Without a window manager, xdotool warns of the input focus it finds.
-    xdotool key --window "$board" alt+F4 2>/dev/null
+    # To the window with the input focus: Wine 10 refuses keys sent to the window itself.
+    xdotool windowfocus --sync "$board" key alt+F4
     wait_for_end "$game" 30 "the board closed"
     game=
     [ "$STATUS" -eq 0 ] || fail "the program ended with status $STATUS after its board was closed"
@@ -143,9 +168,11 @@ close_board
 
 # Windows at 200 %.
 "${wine[@]}" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 192 /f >/dev/null
+new_session
 play_at_density 2 @2x -192dpi
 close_board
 "${wine[@]}" reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null
+new_session
 
 # With no standard output or error at all, as when started from Explorer, "--version"
 # answers in a message box that names the game and its version, and ends with status 0 once
