@@ -47,12 +47,20 @@ WEB_QT_PATCH=$(dirname "${BASH_SOURCE[0]}")/webqt.patch
 # Small rather than fast: -Oz everywhere, and every part of Qt the game cannot reach turned
 # off, which takes its code out of the page. docs/browser.md says why each one can go.
 web_qt_configure_options() {
+    # The page carries no path of the machine that built it: the source and build folders,
+    # named in the text of Qt's messages and of its templates' functions, are written as
+    # qtbase/ and qtbase-build/, and a relocatable Qt holds no path of its prefix.
+    local cache prefixMaps
+    cache=$(dirname "$1")
+    prefixMaps="-ffile-prefix-map=$cache/source=qtbase -ffile-prefix-map=$cache/build=qtbase-build"
     qt_configure_options "$1" "$WEB_TOOLCHAIN"
     printf '%s\n' -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten -DFEATURE_thread=OFF -DFEATURE_egl=ON \
         -DFEATURE_tabletevent=OFF \
+        -DFEATURE_relocatable=ON \
         -DQT_USE_DEFAULT_CMAKE_OPTIMIZATION_FLAGS=ON \
         "-DCMAKE_C_FLAGS_RELEASE=-Oz -DNDEBUG" \
-        "-DCMAKE_CXX_FLAGS_RELEASE=-Oz -DNDEBUG"
+        "-DCMAKE_CXX_FLAGS_RELEASE=-Oz -DNDEBUG" \
+        "-DCMAKE_C_FLAGS=$prefixMaps" "-DCMAKE_CXX_FLAGS=$prefixMaps"
     local feature
     for feature in \
         accessibility animation gestures whatsthis effects \
@@ -98,5 +106,7 @@ web_qt_prefix() {
     emscripten=$(emcc --version)
     recipe=$(printf '%s\n%s\n%s\n' "$version" "$options" "${emscripten%%$'\n'*}" \
         | cat - "$WEB_TOOLCHAIN" "$WEB_QT_PATCH" | sha256sum | cut -d' ' -f1)
-    qt_cached_prefix "Qt for WebAssembly" "$cache" "$recipe" "$options" web_qt_source
+    # Six compilers at most: other builds share the machine.
+    CMAKE_BUILD_PARALLEL_LEVEL=6 \
+        qt_cached_prefix "Qt for WebAssembly" "$cache" "$recipe" "$options" web_qt_source
 }
