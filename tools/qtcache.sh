@@ -145,6 +145,19 @@ qt_unpack_seed() {
     fi
 }
 
+# Writes the seed archive of a cache folder whose Qt is built into the folder given, named as
+# qt_unpack_seed looks for it: prefix/ and built, without the source and build folders.
+# Prints the archive's path.
+qt_write_seed() {
+    local cache=$1 folder=$2
+    local recipe
+    recipe=$(cat "$cache/built")
+    local seed=$folder/$(basename "$cache")-${recipe:0:12}.tar.xz
+    mkdir -p "$folder"
+    tar -cJf "$seed" -C "$cache" --sort=name --owner=0 --group=0 --numeric-owner prefix built
+    echo "$seed"
+}
+
 # Writes the build's output, read from standard input, into the log given, and shows how
 # far the build has come on one line of a terminal (a line a minute elsewhere): its phase,
 # Ninja's step N of M while compiling, and the time since it started. It ends when the
