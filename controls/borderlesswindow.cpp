@@ -54,9 +54,10 @@ BorderlessWindow::BorderlessWindow(const QString &title, const QSize &clientSize
 void BorderlessWindow::setVisible(bool visible)
 {
     // The window keeps its designed size where the platform would show every window full
-    // screen, as the browser's does.
-    if (visible && windowState().testFlag(Qt::WindowFullScreen))
-        setWindowState(windowState() & ~Qt::WindowFullScreen);
+    // screen or maximized, as the browser's does (Qt 6.4 full screen, Qt 6.8 maximized).
+    constexpr Qt::WindowStates filling = Qt::WindowFullScreen | Qt::WindowMaximized;
+    if (visible && (windowState() & filling))
+        setWindowState(windowState() & ~filling);
     if (visible && (!m_placed || !desktopPlacesWindows())) {
         m_placed = true;
         if (m_placement == Placement::CentredOnScreen || !desktopPlacesWindows())

@@ -15,6 +15,9 @@ if (!suite) {
 }
 // A suite that never reports its status has failed.
 process.exitCode = 1;
+// Qt's locale reads the browser's languages, which node 20 has none of: the suite runs in
+// English.
+globalThis.navigator ??= { languages: ['en-US'] };
 const createSuite = require(path.resolve(suite));
 createSuite({
     arguments: suiteArguments,

@@ -124,9 +124,9 @@ debian_root_run() {
 }
 
 # On a machine of another release than 13, runs the tools/ command that calls it again inside
-# a Debian 13 root kept in the project's cache folder, made the first time, with this tree and
-# the prebuilt Qts' folder at their own paths, and exits with its status. On Debian 13 it
-# returns, and the command goes on here.
+# a Debian 13 root kept in the project's cache folder, made the first time, with this tree,
+# the prebuilt Qts' folder and the folders its arguments name at their own paths, and exits
+# with its status. On Debian 13 it returns, and the command goes on here.
 #     in_debian13_root "$0" "$@"
 in_debian13_root() {
     [ "$(debian_release)" != 13 ] || return 0
@@ -141,6 +141,13 @@ in_debian13_root() {
     common=$(git -C "$repo" rev-parse --path-format=absolute --git-common-dir 2>/dev/null || true)
     [ -z "$common" ] || [[ $common == "$repo"/* ]] || binds+=(--bind "$common")
     [ -z "${CODE_PELMAR_QT_SEED:-}" ] || binds+=(--bind "$CODE_PELMAR_QT_SEED")
+    # A folder the command is given outside the tree, such as the pages tools/web bench
+    # compares, is there at its own path too.
+    local argument
+    for argument in "$@"; do
+        [[ $argument == /* && -d $argument && $argument != "$repo"/* ]] || continue
+        binds+=(--bind "$argument")
+    done
     echo "$(basename "$command") runs in the Debian 13 root $root" >&2
     local line
     printf -v line '%q ' "$repo/tools/$(basename "$command")" "$@"

@@ -41,7 +41,7 @@ web_use_emscripten() {
 # The patch applied to a copy of Qt's source that only this build uses: the platform plug-in
 # carries no faces of its own (the game brings its own), Qt Widgets no style images (the
 # standard icons of dialogs, docks and tool bars the game never shows), and the includes and
-# guards a build without buttons, scroll areas, menus and tool bars needs.
+# guards a build without buttons, scroll areas and style sheets needs.
 WEB_QT_PATCH=$(dirname "${BASH_SOURCE[0]}")/webqt.patch
 
 # Small rather than fast: -Oz everywhere, and every part of Qt the game cannot reach turned
@@ -98,5 +98,7 @@ web_qt_prefix() {
     emscripten=$(emcc --version)
     recipe=$(printf '%s\n%s\n%s\n' "$version" "$options" "${emscripten%%$'\n'*}" \
         | cat - "$WEB_TOOLCHAIN" "$WEB_QT_PATCH" | sha256sum | cut -d' ' -f1)
-    qt_cached_prefix "Qt for WebAssembly" "$cache" "$recipe" "$options" web_qt_source
+    # Six compilers at most: other builds share the machine.
+    CMAKE_BUILD_PARALLEL_LEVEL=6 \
+        qt_cached_prefix "Qt for WebAssembly" "$cache" "$recipe" "$options" web_qt_source
 }

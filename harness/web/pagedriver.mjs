@@ -31,10 +31,10 @@ export function stage(text) {
 export const Engine = process.env.CODE_PELMAR_ENGINE === 'firefox' ? 'firefox' : 'chromium';
 
 // The site and the pictures served on 127.0.0.1, and a browser. Chromium runs without a
-// window and draws WebGL, which Qt's platform composes the windows with, with SwiftShader;
-// Firefox runs in a window on the X server that DISPLAY names, where Mesa draws it, unless
-// `withoutWebGL` asks for a Firefox as a hardened set-up has it: headless, without a display,
-// and with WebGL turned off. The site is served with the Cache-Control given, if any.
+// window, with SwiftShader for WebGL; Firefox runs in a window on the X server that DISPLAY
+// names, where Mesa draws it. `withoutWebGL` asks for a browser as a hardened set-up has it:
+// Chromium with its 3D APIs turned off, Firefox headless, without a display, and with WebGL
+// turned off. The site is served with the Cache-Control given, if any.
 export async function startBrowser({ engine = Engine, withoutWebGL = false,
                                      siteFolder = required('CODE_PELMAR_SITE'), cacheControl } = {}) {
     const site = await serveFolder(siteFolder, 0, { cacheControl });
@@ -53,7 +53,8 @@ export async function startBrowser({ engine = Engine, withoutWebGL = false,
             headless: true,
             args: ['--no-sandbox', '--no-first-run', '--disable-quic',
                    '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                   '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
+                   ...(withoutWebGL ? ['--disable-3d-apis']
+                                    : ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'])],
         });
     const decoder = await browser.newPage();
     await decoder.goto(pictures.address + 'EmptyHole.png');

@@ -3,8 +3,8 @@
 // Code Pelmar: the game on its page in a desktop browser, at device pixel ratios 1 and 2, in
 // the engine that CODE_PELMAR_ENGINE names: headless Chromium, or Firefox in a window. The
 // windows are found and read from the screen's pixels and driven with the mouse and a
-// finger, as a player does; a whole game is solved from the mugs. Firefox, besides, runs
-// once with WebGL turned off, where the page must say what is missing.
+// finger, as a player does; a whole game is solved from the mugs, and once more in a browser
+// with WebGL turned off, which Qt's platform draws without.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
@@ -73,19 +73,19 @@ for (const scale of [1, 2]) {
                 assert.deepEqual(await accessibilityFaults(game), []);
                 assert.deepEqual(await game.page.evaluate(() => ({
                     language: document.documentElement.lang,
-                    canvas: [document.querySelector('canvas').getAttribute('role'),
-                             /code-breaking game.*mouse/s.test(document.querySelector('canvas').ariaLabel)],
+                    screen: [document.getElementById('screen').getAttribute('role'),
+                             /code-breaking game.*mouse/s.test(document.getElementById('screen').ariaLabel)],
                     note: document.getElementById('message').getAttribute('role'),
                     textInputs: [...document.querySelectorAll('input')].filter((input) =>
                         input.getAttribute('aria-hidden') !== 'true' || input.tabIndex !== -1).length,
-                })), { language: 'en', canvas: ['application', true], note: 'status', textInputs: 0 });
+                })), { language: 'en', screen: ['application', true], note: 'status', textInputs: 0 });
             });
         }
 
         test('the right button opens no browser menu over the game', async () => {
             const prevented = await game.page.evaluate(() => {
                 const event = new MouseEvent('contextmenu', { bubbles: true, cancelable: true, button: 2 });
-                document.querySelector('canvas').dispatchEvent(event);
+                document.getElementById('screen').dispatchEvent(event);
                 return event.defaultPrevented;
             });
             assert.ok(prevented);
@@ -187,31 +187,31 @@ for (const scale of [1, 2]) {
     });
 }
 
-if (Engine === 'firefox') {
-    describe('firefox without WebGL', () => {
-        let bare;
-        let game;
-        before(async () => {
-            stage('firefox headless, WebGL turned off');
-            bare = await startBrowser({ withoutWebGL: true });
-            game = await openGame(bare, 1);
-        });
-        after(async () => { await bare?.stop(); });
-
-        test('the page says in both languages that WebGL is missing, with no new start', async () => {
-            assert.equal(await game.page.evaluate(() => !!document.createElement('canvas').getContext('webgl')),
-                         false, 'this Firefox draws WebGL: the test needs one without it');
-            await game.page.waitForFunction(() => document.body.dataset.state === 'error');
-            const note = await game.page.evaluate(() => ({
-                text: document.getElementById('message').textContent,
-                again: !document.getElementById('again').hidden,
-            }));
-            assert.match(note.text, /WebGL/);
-            assert.match(note.text, /prohlížeč.*Zapněte/s, 'no Czech advice');
-            assert.match(note.text, /Turn on WebGL/, 'no English advice');
-            assert.equal(note.again, false, 'the page offers a new start that cannot help');
-            await saveLook(game, shots, 'no-webgl');
-            assert.deepEqual(game.errors, []);
-        });
+describe(`${Engine} without WebGL`, () => {
+    let bare;
+    let game;
+    before(async () => {
+        stage(`${Engine}: WebGL turned off`);
+        bare = await startBrowser({ withoutWebGL: true });
+        game = await openGame(bare, 1);
     });
-}
+    after(async () => { await bare?.stop(); });
+
+    test('a whole game: Play, solve the code, the result, Main menu, Exit', async () => {
+        assert.equal(await game.page.evaluate(() => !!document.createElement('canvas').getContext('webgl')),
+                     false, `this ${Engine} draws WebGL: the test needs one without it`);
+        let menu = await waitForWindow(game, Menu.width, Menu.height, 120000);
+        assert.deepEqual(await pixel(game, menu.x + 4, menu.y + 150), WindowGreen);
+        await click(game, menu, Menu.play);
+        const board = await waitForWindow(game, Board.width, Board.height);
+        const rows = await solve(game, board);
+        stage(`${Engine} without WebGL: window result, after ${rows} rows`);
+        const result = await waitForWindow(game, Result.width, Result.height);
+        await saveLook(game, shots, 'no-webgl-result');
+        await click(game, result, Result.mainMenu);
+        menu = await waitForWindow(game, Menu.width, Menu.height);
+        await click(game, menu, Menu.exit);
+        await game.page.waitForFunction(() => document.body.dataset.state === 'ended');
+        assert.deepEqual(game.errors, []);
+    });
+});
