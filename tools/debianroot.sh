@@ -116,7 +116,11 @@ debian_root_run() {
     mounts+="; mount -t tmpfs -o mode=1777 shm '$root/dev/shm'"
     local sudo=()
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    "${sudo[@]}" unshare --mount --propagation private sh -c "$mounts; exec \"\$@\"" sh \
+    # Inside a chroot, whose / is no mount point, the propagation of / cannot be changed: the
+    # namespace keeps its parent's there, private when that chroot is one entered here.
+    local propagation=private
+    "${sudo[@]}" unshare --mount --propagation private true 2>/dev/null || propagation=unchanged
+    "${sudo[@]}" unshare --mount --propagation "$propagation" sh -c "$mounts; exec \"\$@\"" sh \
         chroot "$root" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         HOME=/root LANG=C.UTF-8 ${CI:+CI=$CI} \
         ${CODE_PELMAR_QT_SEED:+CODE_PELMAR_QT_SEED=$CODE_PELMAR_QT_SEED} \
