@@ -27,7 +27,7 @@ import { join } from 'node:path';
 
 import { click, startBrowser, Viewport, waitForWindow, waitUntil } from '../harness/web/pagedriver.mjs';
 import { serveFolder } from '../harness/webserver.mjs';
-import { Board, Menu } from '../tests/packaging/web/pagegame.mjs';
+import { Board, Menu } from '../harness/web/pagewindows.mjs';
 
 const [runsArgument, ...pageArguments] = process.argv.slice(2);
 const runs = Number(runsArgument);
