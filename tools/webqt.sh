@@ -68,7 +68,10 @@ web_qt_configure_options() {
         pushbutton radiobutton resizehandler rubberband scrollarea scrollbar scroller sizegrip \
         slider spinbox splashscreen splitter stackedwidget statusbar statustip \
         syntaxhighlighter tabbar tabwidget textbrowser textedit toolbar toolbox toolbutton \
-        tooltip undoview wizard; do
+        tooltip undoview wizard \
+        sharedmemory systemsemaphore permissions \
+        sessionmanager identityproxymodel transposeproxymodel concatenatetablesproxymodel \
+        picture image_heuristic_mask image_text; do
         printf '%s\n' "-DFEATURE_$feature=OFF"
     done
 }
