@@ -6,11 +6,13 @@
 // with brotli, and the .wasm's unpacked size; and, for a first visit with nothing cached and
 // a repeat visit in a new tab after it, the medians of the runs in headless Chromium of:
 // the first paint, the main menu's picture painted (for a page that has it), the window
-// painted, the total blocking time between the two and the bytes the server sent, the service
-// worker's included; and, for a page with a service worker, an offline start after those two:
+// painted, the total blocking time between the two, for the game's page the board painted
+// after an immediate Play, and the bytes the server sent, the service worker's included; and,
+// for a page with a service worker, an offline start after those two:
 // the server stopped, the worker serving what it kept. The pages take turns in one browser,
 // each run in a fresh browser context. "Painted" is the same for every page: the first
-// screenshot of the canvas that equals the page's settled one.
+// screenshot of the canvas that equals the page's settled one. "An immediate Play" presses
+// the menu's Play as soon as the live menu is painted, as the menu takes presses only then.
 // Prints figures; never fails on them.
 //
 //     node bench/webload.mjs RUNS NAME=SITE [NAME=SITE ...]
@@ -23,8 +25,9 @@ import { readdir, stat, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
-import { startBrowser, Viewport, waitUntil } from '../harness/web/pagedriver.mjs';
+import { click, startBrowser, Viewport, waitForWindow, waitUntil } from '../harness/web/pagedriver.mjs';
 import { serveFolder } from '../harness/webserver.mjs';
+import { Board, Menu } from '../harness/web/pagewindows.mjs';
 
 const [runsArgument, ...pageArguments] = process.argv.slice(2);
 const runs = Number(runsArgument);
@@ -77,18 +80,38 @@ async function canvasShot(page) {
     return page.screenshot({ encoding: 'base64', clip: { x: 0, y: 0, ...Viewport } });
 }
 
+// The game's board as it settles after Play is pressed on its live menu in the tab given,
+// and the menu's window, in whose own pixels a visit presses Play.
+async function settledBoard(session, tab) {
+    const game = { page: tab, session, viewport: Viewport, scale: 1, phone: false, gameScale: null,
+                   ground: await tab.evaluate(() => getComputedStyle(document.body).backgroundColor
+                       .match(/\d+/g).slice(0, 3).map(Number)) };
+    const menu = await waitForWindow(game, Menu.width, Menu.height, 60000);
+    await click(game, menu, Menu.play);
+    await waitForWindow(game, Board.width, Board.height, 60000);
+    let shot;
+    const settled = async () => {
+        const previous = shot;
+        shot = await canvasShot(tab);
+        return shot === previous;
+    };
+    await waitUntil(settled, 'the board did not settle', 60000);
+    return { menuWindow: menu, board: shot };
+}
+
 // The page's settled look: once its program runs and its menu's picture is gone, a
-// screenshot that the next one equals; undefined, with the page's note, where its program
-// stops, or has not settled within a minute.
-async function settledLook(session, name, address) {
+// screenshot that the next one equals, and for the game's page, the board's after Play;
+// undefined, with the page's note, where its program stops, or has not settled within a
+// minute.
+async function settledLooks(session, page) {
     const context = await session.browser.createBrowserContext();
-    const page = await context.newPage();
-    await page.setViewport(Viewport);
-    await page.goto(address);
+    const tab = await context.newPage();
+    await tab.setViewport(Viewport);
+    await tab.goto(page.served.address);
     let now = null;
     let shot;
     const settledOrStopped = async () => {
-        now = await page.evaluate(() => ({
+        now = await tab.evaluate(() => ({
             state: document.body.dataset.state,
             note: document.getElementById('message')?.textContent,
             pictured: !!document.getElementById('menupicture'),
@@ -98,17 +121,18 @@ async function settledLook(session, name, address) {
         if (now.pictured)
             return false;
         const previous = shot;
-        shot = await canvasShot(page);
+        shot = await canvasShot(tab);
         return shot === previous;
     };
-    const settled = await waitUntil(settledOrStopped, `${name} did not settle`, 60000)
+    const settled = await waitUntil(settledOrStopped, `${page.name} did not settle`, 60000)
         .then(() => now.state === 'running', () => false);
     if (!settled) {
-        console.log(`${name}: left out, its program ${now.state === 'running' ? 'did not settle within a minute'
-                                                                                : 'is not running'} ("${now.state}": ${now.note})`);
+        console.log(`${page.name}: left out, its program ${now.state === 'running' ? 'did not settle within a minute'
+                                                                                     : 'is not running'} ("${now.state}": ${now.note})`);
     }
+    const looks = settled ? { menu: shot, ...(page.game ? await settledBoard(session, tab) : {}) } : undefined;
     await context.close();
-    return settled ? shot : undefined;
+    return looks;
 }
 
 // Serves the page's site, on the port it had before if it had one, and counts the bytes that
@@ -153,34 +177,46 @@ function recordTimings() {
     })).observe({ type: 'element', buffered: true });
 }
 
+// The time from start when the tab's canvas first shows the look given; undefined where it
+// has not within a minute, the last look left in the folder for temporary files.
+async function shownAt(page, tab, start, look, what) {
+    for (;;) {
+        const shot = await canvasShot(tab);
+        if (shot === look)
+            return performance.now() - start;
+        if (performance.now() - start > 60000) {
+            const file = join(tmpdir(), `webload-${page.name.replaceAll(' ', '-')}.png`);
+            await writeFile(file, Buffer.from(shot, 'base64'));
+            console.log(`${page.name}: ${what} within a minute; its last look is ${file}`);
+            return undefined;
+        }
+    }
+}
+
 // One visit of a tab in the context given: from navigation, the first paint of anything
-// (first-contentful-paint), the main menu's picture painted, the canvas showing the settled look, and the total blocking time
-// between the two (each main-thread task's time beyond 50 ms, as Lighthouse counts it); and
-// the bytes the server sent for the visit, the service worker's fetches included: counted once
-// the page's worker, where it has one, is active, the tab has asked for nothing for half a
-// second and the server has answered every request. Undefined where the
-// look never comes within a minute, the last look left in the folder for temporary files.
-async function visit(page, context, settled) {
+// (first-contentful-paint), the main menu's picture painted, the canvas showing the settled
+// look, the total blocking time between the two (each main-thread task's time beyond 50 ms,
+// as Lighthouse counts it) and, for the game's page, the canvas showing the board after Play
+// is pressed at once; and the bytes the server sent for the visit, the service worker's
+// fetches included: counted once the page's worker, where it has one, is active, the tab has
+// asked for nothing for half a second and the server has answered every request. Undefined
+// where a look never comes within a minute.
+async function visit(page, context) {
     const tab = await context.newPage();
     await tab.setViewport(Viewport);
     await tab.evaluateOnNewDocument(recordTimings);
     const sentBefore = page.sent();
     const start = performance.now();
     await tab.goto(page.served.address, { waitUntil: 'domcontentloaded' });
-    let live;
-    for (;;) {
-        const shot = await canvasShot(tab);
-        if (shot === settled) {
-            live = performance.now() - start;
-            break;
-        }
-        if (performance.now() - start > 60000) {
-            const file = join(tmpdir(), `webload-${page.name.replaceAll(' ', '-')}.png`);
-            await writeFile(file, Buffer.from(shot, 'base64'));
-            console.log(`${page.name}: not painted within a minute; its last look is ${file}`);
-            await tab.close();
-            return undefined;
-        }
+    const live = await shownAt(page, tab, start, page.settled.menu, 'not painted');
+    let board;
+    if (live !== undefined && page.game) {
+        await click({ page: tab }, page.settled.menuWindow, Menu.play);
+        board = await shownAt(page, tab, start, page.settled.board, 'its board not painted after Play');
+    }
+    if (live === undefined || (page.game && board === undefined)) {
+        await tab.close();
+        return undefined;
     }
     const { paint, picture, blocking } = await tab.evaluate((live) => {
         const paint = performance.getEntriesByName('first-contentful-paint')[0]?.startTime;
@@ -196,7 +232,7 @@ async function visit(page, context, settled) {
     await tab.waitForNetworkIdle({ idleTime: 500, timeout: 60000 });
     await waitUntil(() => page.answering === 0, `${page.name}: the server did not answer every request`, 60000);
     await tab.close();
-    return { paint, picture, live, blocking, bytes: page.sent() - sentBefore };
+    return { paint, picture, live, board, blocking, bytes: page.sent() - sentBefore };
 }
 
 function median(values) {
@@ -217,6 +253,7 @@ for (const argument of pageArguments) {
     const page = { name: argument.slice(0, at), site: argument.slice(at + 1) };
     Object.assign(page, await startFiles(page.site));
     page.worker = existsSync(join(page.site, 'serviceworker.js'));
+    page.game = page.wasm === 'CodePelmar.wasm';
     page.kinds = page.worker ? ['first', 'repeat', 'offline'] : ['first', 'repeat'];
     page.visits = Object.fromEntries(page.kinds.map((kind) => [kind, []]));
     await compressedCopies(page.name, page.site, page.files);
@@ -231,7 +268,7 @@ try {
     for (const page of pages) {
         await startServing(page);
         console.log(`${page.name}: settling (${elapsed()})`);
-        page.settled = await settledLook(session, page.name, page.served.address);
+        page.settled = await settledLooks(session, page);
     }
     // Each run, page after page: a first visit in a fresh browser context with nothing
     // cached, then a repeat visit in a new tab of the same context, and where the page has
@@ -243,7 +280,7 @@ try {
             for (const kind of page.kinds) {
                 if (kind === 'offline')
                     await stopServing(page);
-                const figures = await visit(page, context, page.settled);
+                const figures = await visit(page, context);
                 if (kind === 'offline')
                     await startServing(page);
                 if (figures)
@@ -276,13 +313,13 @@ console.log(`\nthe files counted: the page, its scripts, qtloader.js, the progra
             + `(${pages.map((page) => `${page.name} ${kib(page.gzip)} / ${kib(page.brotli)} KiB`).join(', ')})`);
 
 console.log('\n| page | visit | first paint, ms | menu\'s picture painted, ms | window painted, ms '
-            + '| total blocking time, ms | bytes sent |');
-console.log('|---|---|---:|---:|---:|---:|---:|');
+            + '| board after an immediate Play, ms | total blocking time, ms | bytes sent |');
+console.log('|---|---|---:|---:|---:|---:|---:|---:|');
 for (const page of pages.filter((started) => started.settled)) {
     for (const kind of page.kinds) {
         const of = (key) => median(page.visits[kind].map((figures) => figures[key]).filter(Number.isFinite));
         console.log(`| ${page.name} | ${kind} | ${of('paint')?.toFixed(0)} | ${of('picture')?.toFixed(0) ?? '-'} `
-                    + `| ${of('live')?.toFixed(0)} `
+                    + `| ${of('live')?.toFixed(0)} | ${of('board')?.toFixed(0) ?? '-'} `
                     + `| ${of('blocking')?.toFixed(0)} | ${of('bytes')?.toLocaleString('en')} |`);
     }
 }

@@ -40,8 +40,10 @@ web_use_emscripten() {
 
 # The patch applied to a copy of Qt's source that only this build uses: the platform plug-in
 # carries no faces of its own (the game brings its own), Qt Widgets no style images (the
-# standard icons of dialogs, docks and tool bars the game never shows), and the includes and
-# guards a build without buttons, scroll areas and style sheets needs.
+# standard icons of dialogs, docks and tool bars the game never shows), the JPEG plug-in no
+# encoder (the game saves no picture), Qt Core no SHA-3 (nothing the game reaches asks for
+# it), and the includes and guards a build without buttons, scroll areas and style sheets
+# needs.
 WEB_QT_PATCH=$(dirname "${BASH_SOURCE[0]}")/webqt.patch
 
 # Small rather than fast: -Oz everywhere, and every part of Qt the game cannot reach turned
@@ -68,7 +70,10 @@ web_qt_configure_options() {
         pushbutton radiobutton resizehandler rubberband scrollarea scrollbar scroller sizegrip \
         slider spinbox splashscreen splitter stackedwidget statusbar statustip \
         syntaxhighlighter tabbar tabwidget textbrowser textedit toolbar toolbox toolbutton \
-        tooltip undoview wizard; do
+        tooltip undoview wizard \
+        sharedmemory systemsemaphore permissions \
+        sessionmanager identityproxymodel transposeproxymodel concatenatetablesproxymodel \
+        picture image_heuristic_mask image_text; do
         printf '%s\n' "-DFEATURE_$feature=OFF"
     done
 }

@@ -3,20 +3,13 @@
 // Code Pelmar: the game's windows as the page tests know them, and a whole game played from
 // the screen's pixels, in any browser and at any scale the game is drawn at.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
 
 import {
     click, distanceFromKeptLook, distanceFromPicture, keepLook, look, shownWindow, tap, waitUntil,
 } from '../../../harness/web/pagedriver.mjs';
+import { Board, Result } from '../../../harness/web/pagewindows.mjs';
 
-// The windows' sizes, and the points of their controls in window coordinates, as the C++
-// drivers know them.
-const table = JSON.parse(readFileSync(new URL('../../../frame/windows.json', import.meta.url)));
-const known = (window) => ({ ...window, width: window.size[0], height: window.size[1] });
-export const Menu = known(table.mainMenu);
-export const Board = known(table.board);
-export const Result = known(table.result);
-export const About = known(table.about);
+export { About, Board, Menu, Result } from '../../../harness/web/pagewindows.mjs';
 
 // The palette: a point of each kind's bottle that nothing covers.
 export function palettePoint(kind) {
