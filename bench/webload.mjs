@@ -28,15 +28,9 @@ import { join } from 'node:path';
 import { click, startBrowser, Viewport, waitForWindow, waitUntil } from '../harness/web/pagedriver.mjs';
 import { serveFolder } from '../harness/webserver.mjs';
 import { Board, Menu } from '../harness/web/pagewindows.mjs';
+import { median, pageRuns } from './pageruns.mjs';
 
-const [runsArgument, ...pageArguments] = process.argv.slice(2);
-const runs = Number(runsArgument);
-if (!(runs > 0) || pageArguments.length === 0 || !pageArguments.every((page) => page.includes('='))) {
-    console.error('usage: node bench/webload.mjs RUNS NAME=SITE [NAME=SITE ...]');
-    process.exit(2);
-}
-const started = performance.now();
-const elapsed = () => `${((performance.now() - started) / 1000).toFixed(0)} s`;
+const { runs, pages: named, elapsed } = pageRuns('bench/webload.mjs');
 
 async function size(file) {
     return (await stat(file)).size;
@@ -235,22 +229,16 @@ async function visit(page, context) {
     return { paint, picture, live, board, blocking, bytes: page.sent() - sentBefore };
 }
 
-function median(values) {
-    const sorted = [...values].sort((a, b) => a - b);
-    return sorted[Math.floor(sorted.length / 2)];
-}
-
 const kib = (bytes) => (bytes / 1024).toFixed(0);
 const mib = (bytes) => (bytes / 1048576).toFixed(2);
 
-process.env.CODE_PELMAR_SITE ??= pageArguments[0].slice(pageArguments[0].indexOf('=') + 1);
+process.env.CODE_PELMAR_SITE ??= named[0].site;
 process.env.CODE_PELMAR_PICTURES ??= new URL('../art/pictures', import.meta.url).pathname;
 process.env.CODE_PELMAR_CHROMIUM ??= '/usr/bin/chromium';
 
 const pages = [];
-for (const argument of pageArguments) {
-    const at = argument.indexOf('=');
-    const page = { name: argument.slice(0, at), site: argument.slice(at + 1) };
+for (const { name, site } of named) {
+    const page = { name, site };
     Object.assign(page, await startFiles(page.site));
     page.worker = existsSync(join(page.site, 'serviceworker.js'));
     page.game = page.wasm === 'CodePelmar.wasm';

@@ -9,25 +9,12 @@
 //     node bench/webscores.mjs RUNS NAME=SITE [NAME=SITE ...]
 import { LighthouseKinds, startLighthouse } from '../harness/web/lighthouse.mjs';
 import { serveFolder } from '../harness/webserver.mjs';
+import { median, pageRuns } from './pageruns.mjs';
 
-const [runsArgument, ...pageArguments] = process.argv.slice(2);
-const runs = Number(runsArgument);
-if (!(runs > 0) || pageArguments.length === 0 || !pageArguments.every((page) => page.includes('='))) {
-    console.error('usage: node bench/webscores.mjs RUNS NAME=SITE [NAME=SITE ...]');
-    process.exit(2);
-}
-const started = performance.now();
-const elapsed = () => `${((performance.now() - started) / 1000).toFixed(0)} s`;
-
-function median(values) {
-    const sorted = [...values].sort((a, b) => a - b);
-    return sorted[Math.floor(sorted.length / 2)];
-}
-
+const { runs, pages: named, elapsed } = pageRuns('bench/webscores.mjs');
 const pages = [];
-for (const argument of pageArguments) {
-    const at = argument.indexOf('=');
-    pages.push({ name: argument.slice(0, at), served: await serveFolder(argument.slice(at + 1)),
+for (const { name, site } of named) {
+    pages.push({ name, served: await serveFolder(site),
                  audits: Object.fromEntries(LighthouseKinds.map((kind) => [kind, []])) });
 }
 
