@@ -103,7 +103,5 @@ web_qt_prefix() {
     emscripten=$(emcc --version)
     recipe=$(printf '%s\n%s\n%s\n' "$version" "$options" "${emscripten%%$'\n'*}" \
         | cat - "$WEB_TOOLCHAIN" "$WEB_QT_PATCH" | sha256sum | cut -d' ' -f1)
-    # Six compilers at most: other builds share the machine.
-    CMAKE_BUILD_PARALLEL_LEVEL=6 \
-        qt_cached_prefix "Qt for WebAssembly" "$cache" "$recipe" "$options" web_qt_source
+    qt_cached_prefix "Qt for WebAssembly" "$cache" "$recipe" "$options" web_qt_source
 }
