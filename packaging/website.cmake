@@ -11,19 +11,22 @@
 # given (menupicture/), which the page shows while the game loads, and of which a worker keeps
 # the one the page has shown; with PICTURES, the game's files of pictures, which the page
 # fetches into a folder pictures/ as the game asks for them, and of which a worker keeps
-# those the page has used. Beside each text and the program lie their compressed copies,
+# those the page has used; with INSTALL_ICONS, as source and place pairs, the icons that the
+# manifest names for an installed app, which the browser fetches itself when it installs the
+# game, and which a worker does not keep. Beside each text and the program lie their compressed copies,
 # for a host that serves pre-compressed files: brotli at its best and gzip -9 without name or
 # time. The pictures are compressed already. A worker keeps none of the copies: the browser
 # asks for the files themselves and decodes whichever copy the host sends.
 #     web_site(TARGET FOLDER folder PROGRAM target [WORKER] [MENU_PICTURES folder]
-#              [PICTURES file ...] [FILES source place ...] [DEPENDS target ...])
+#              [PICTURES file ...] [INSTALL_ICONS source place ...] [FILES source place ...]
+#              [DEPENDS target ...])
 include(${CMAKE_CURRENT_LIST_DIR}/menupicture/menupictures.cmake)
 find_program(BROTLI brotli REQUIRED)
 find_program(GZIP gzip REQUIRED)
 
 function(web_site siteTarget)
     cmake_parse_arguments(PARSE_ARGV 1 SITE "WORKER" "FOLDER;PROGRAM;MENU_PICTURES"
-                          "PICTURES;FILES;DEPENDS")
+                          "PICTURES;INSTALL_ICONS;FILES;DEPENDS")
     set(site ${SITE_FOLDER})
     set(WEB_PROGRAM ${SITE_PROGRAM})
     # The page fits the board, the largest window, to its viewport, and places the menu's
@@ -76,6 +79,7 @@ function(web_site siteTarget)
         ${PROJECT_SOURCE_DIR}/art/icons/AppIcon16.png AppIcon16.png
         ${PROJECT_SOURCE_DIR}/art/icons/AppIcon32.png AppIcon32.png
         ${pictureCopies}
+        ${SITE_INSTALL_ICONS}
         ${SITE_FILES})
     set(copyCommands)
     set(copySources)
@@ -99,6 +103,11 @@ function(web_site siteTarget)
     if(pictureFiles)
         list(REMOVE_ITEM keptFiles ${pictureFiles})
     endif()
+    set(installIcons ${SITE_INSTALL_ICONS})
+    while(installIcons)
+        list(POP_FRONT installIcons source place)
+        list(REMOVE_ITEM keptFiles ${place})
+    endwhile()
 
     add_custom_command(OUTPUT ${site}/loading.js
         COMMAND ${CMAKE_COMMAND} -DPROGRAM=${programFolder}/${SITE_PROGRAM}.wasm

@@ -77,8 +77,7 @@ for (const scale of [1, 2]) {
                     screen: [document.getElementById('screen').getAttribute('role'),
                              /code-breaking game.*mouse/s.test(document.getElementById('screen').ariaLabel)],
                     note: document.getElementById('message').getAttribute('role'),
-                    textInputs: [...document.querySelectorAll('input')].filter((input) =>
-                        input.getAttribute('aria-hidden') !== 'true' || input.tabIndex !== -1).length,
+                    textInputs: document.querySelectorAll('input').length,
                 })), { language: 'en', screen: ['application', true], note: 'status', textInputs: 0 });
             });
         }
