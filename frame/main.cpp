@@ -4,6 +4,7 @@
 #include "commandline.h"
 #include "form2.h"
 #include "missingdisplay.h"
+#include "picturefiles.h"
 #include "startupmarks.h"
 #include "windowflow.h"
 
@@ -30,6 +31,8 @@ int main(int argc, char *argv[])
     WindowFlow windows;
     StartupMarks::markFirstPaint(windows.form2());
     StartupMarks::mark("window built");
-    windows.start();
+    // In the browser the page has brought the pictures of its density beside the program.
+    Pictures::whenAtHand(Pictures::Part::Windows, Pictures::setFor(app.devicePixelRatio()),
+                         &app, [&windows] { windows.start(); });
     return app.exec();
 }
