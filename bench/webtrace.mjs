@@ -3,12 +3,13 @@
 // Code Pelmar benchmark: the main thread of the game's page while it starts, from Chromium's
 // own trace. For each page, each run is a first visit with nothing cached and a repeat visit
 // in a new tab after it, at ratio 1 in the desktop's viewport, traced from navigation until
-// the live menu is painted and Play pressed at once has painted the board. It prints every
-// main-thread task over 50 ms with what it does: the trace's events that took most of its
-// time, and where the program was built with its functions' names (--profiling-funcs), the
-// program's functions that the sampling profiler found in it most often; then, for each
-// visit, the medians of the longest task and of the total blocking time (each task's time
-// beyond 50 ms) until the menu and until the board. Prints figures; never fails on them.
+// the live menu is painted and Play pressed at once has painted the board. For each visit it
+// prints the five longest main-thread tasks with what each does: the trace's events that
+// took most of its time and, where the program was linked with its functions' names
+// (--profiling-funcs), where in the program the sampling profiler found it; then, for each
+// page and kind of visit, the medians of the longest task, of the total blocking time (each
+// task's time beyond 50 ms) and of the tasks over 50 ms until the menu, and of the first two
+// until the board. Prints figures; never fails on them.
 //
 //     node bench/webtrace.mjs RUNS NAME=SITE [NAME=SITE ...]
 import { readFile } from 'node:fs/promises';
@@ -27,6 +28,11 @@ const categories = ['-*', 'toplevel', 'devtools.timeline', 'disabled-by-default-
                     'v8', 'v8.execute', 'v8.wasm', 'disabled-by-default-v8.compile', 'blink',
                     'blink.user_timing', 'loading'];
 const profiler = 'disabled-by-default-v8.cpu_profiler';
+// A task over 50 ms is a long one, as Lighthouse counts them; each visit prints its five longest.
+const LongTask = 50;
+const Shown = 5;
+// The moment Play is pressed, marked in the trace: the tasks before it are the menu's.
+const PlayMark = 'webtrace: Play pressed';
 
 // Whether a .wasm holds the names of its functions: a custom section called "name".
 async function namesFunctions(file) {
@@ -53,9 +59,6 @@ async function namesFunctions(file) {
     }
     return false;
 }
-const LongTask = 50;
-const Shown = 5;
-const PlayMark = 'webtrace: Play pressed';
 
 // A trace event's name, with the script, function or URL it names where it has one.
 function label(event) {
@@ -137,7 +140,7 @@ function samples(events) {
 // Where the samples of a task were, as a tree of calls: from the outermost call, down the
 // one call that holds nearly all of them, to where the time splits; then the calls it splits
 // into, with their shares of the task, each named down to the one call inside that holds
-// most of it: "split: call 40% (… → inner call), …".
+// most of it: "split: call 40% (… inner call), …"; undefined without samples.
 function busiestFunctions(sampled, start, end) {
     const inside = sampled.filter((sample) => sample.time >= start && sample.time < end);
     const root = { count: 0, children: new Map() };
@@ -163,7 +166,7 @@ function busiestFunctions(sampled, start, end) {
                 inner = largest(inner);
             return `${node.name} ${share(node)}${inner === node ? '' : ` (… ${inner.name})`}`;
         });
-    return parts.length ? [`${split.name ?? 'the task'}: ${parts.join(', ')}`] : [];
+    return parts.length ? `${split.name ?? 'the task'}: ${parts.join(', ')}` : undefined;
 }
 
 // The page's renderer main thread in a trace: the one that navigated to the address.
@@ -185,9 +188,9 @@ function mainThread(trace, address) {
     };
 }
 
-// The long tasks of a traced visit, each with its start and length in ms from navigation, the
+// The main-thread tasks of a traced visit, each with its start and length in ms from navigation, the
 // phase it falls in, and what it does.
-function longTasks(trace, address) {
+function tasksOf(trace, address) {
     const { events, start } = mainThread(trace, address);
     const play = events.find((event) => event.name === PlayMark)?.ts ?? Infinity;
     const sampled = samples(events);
@@ -219,7 +222,7 @@ async function tracedVisit(session, context, page) {
     await waitForWindow(game, Board.width, Board.height, 60000);
     const trace = JSON.parse(Buffer.from(await tab.tracing.stop()).toString());
     await tab.close();
-    return longTasks(trace.traceEvents ?? trace, address);
+    return tasksOf(trace.traceEvents ?? trace, address);
 }
 
 process.env.CODE_PELMAR_SITE ??= named[0].site;
@@ -245,8 +248,8 @@ try {
                 for (const task of tasks.filter((each) => longest.includes(each))) {
                     console.log(`  ${task.phase} at ${task.at.toFixed(0)} ms: ${task.ms.toFixed(0)} ms; `
                                 + `events, ms: ${task.events.join(', ')}`);
-                    if (task.functions.length)
-                        console.log(`      functions sampled: ${task.functions.join(', ')}`);
+                    if (task.functions)
+                        console.log(`      functions sampled: ${task.functions}`);
                 }
             }
             await context.close();
