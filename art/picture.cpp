@@ -3,6 +3,8 @@
 // Code Pelmar: one named picture, drawn from the set made for the density it lands on.
 #include "picture.h"
 
+#include "picturefiles.h"
+
 #include <array>
 #include <optional>
 
@@ -14,6 +16,15 @@ struct Picture::Files
 
     std::optional<QPixmap> &of(Pictures::Set set) { return bySet[static_cast<std::size_t>(set)]; }
 };
+
+namespace {
+
+Pictures::Set otherSet(Pictures::Set set)
+{
+    return set == Pictures::Set::Dense ? Pictures::Set::Standard : Pictures::Set::Dense;
+}
+
+} // namespace
 
 Picture::Picture(const QString &name)
     : m_files(std::make_shared<Files>())
@@ -30,11 +41,22 @@ QPixmap Picture::pixmap(qreal devicePixelRatio) const
 {
     if (!m_files)
         return {};
-    const Pictures::Set set = Pictures::setFor(devicePixelRatio);
-    std::optional<QPixmap> &file = m_files->of(set);
-    if (!file)
-        file = Pictures::pixmap(m_files->name, set);
-    return *file;
+    // A set the page has yet to bring, as after a window moved to a screen of another
+    // density, is fetched; until it comes, the window draws the other set's file, scaled.
+    const Pictures::Set wanted = Pictures::setFor(devicePixelRatio);
+    const Pictures::Part part = Pictures::partOf(m_files->name);
+    for (const Pictures::Set set : {wanted, otherSet(wanted)}) {
+        std::optional<QPixmap> &file = m_files->of(set);
+        if (file)
+            return *file;
+        if (Pictures::isAtHand(part, set)) {
+            file = Pictures::pixmap(m_files->name, set);
+            return *file;
+        }
+        if (set == wanted)
+            Pictures::bring(part, set);
+    }
+    return {};
 }
 
 bool Picture::hasDecoded(Pictures::Set set) const

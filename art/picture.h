@@ -28,7 +28,8 @@ public:
 
     QString name() const;
 
-    // The file for that ratio, decoded on first use; null for an unknown name.
+    // The file for that ratio, decoded on first use; null for an unknown name, and for a
+    // picture of which neither set is at hand.
     QPixmap pixmap(qreal devicePixelRatio) const;
     // Whether the file of that set has been decoded so far.
     bool hasDecoded(Pictures::Set set) const;

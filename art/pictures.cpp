@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Pelmar Studio
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Code Pelmar: the pictures every window shows, built into the executable.
+// Code Pelmar: the pictures every window shows.
 #include "pictures.h"
 
 namespace Pictures {
@@ -10,12 +10,17 @@ Set setFor(qreal devicePixelRatio)
     return devicePixelRatio > 1 ? Set::Dense : Set::Standard;
 }
 
+QString resourcePath(const QString &name, Set set)
+{
+    const QString path = QStringLiteral(":/pictures/") + name;
+    return set == Set::Dense ? path + QStringLiteral("@2x") : path;
+}
+
 QPixmap pixmap(const QString &name, Set set)
 {
     // Qt's image reader gives a picture named "<Name>@2x" a device pixel ratio of 2, so it
     // paints into the same logical box as the 1x one.
-    const QString path = QStringLiteral(":/pictures/") + name;
-    return QPixmap(set == Set::Dense ? path + QStringLiteral("@2x") : path);
+    return QPixmap(resourcePath(name, set));
 }
 
 // Built from the icon's PNG images rather than AppIcon.ico: Qt's icon reader ignores the

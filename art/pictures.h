@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Pelmar Studio
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Code Pelmar: the pictures every window shows, built into the executable.
+// Code Pelmar: the pictures every window shows, as Qt resources: built into the desktop
+// programs, brought by the page in the browser (picturefiles.h).
 #pragma once
 
 #include <QIcon>
@@ -18,6 +19,9 @@ enum class Set { Standard, Dense };
 inline constexpr std::size_t SetCount = 2;
 // The set for a window of that device pixel ratio: the dense one for every ratio above 1.
 Set setFor(qreal devicePixelRatio);
+
+// The picture's resource: ":/pictures/Bottle1", or ":/pictures/Bottle1@2x" in the dense set.
+QString resourcePath(const QString &name, Set set);
 
 // The picture of that name ("Bottle1", "BlankMug", "AboutPhoto", ...) from the set given;
 // the 2x file has a device pixel ratio of 2 and the same size in logical pixels. Null for an

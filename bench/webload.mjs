@@ -1,19 +1,25 @@
 // SPDX-FileCopyrightText: 2026 Pelmar Studio
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Code Pelmar benchmark: pages of the browser build side by side, the game's and a page of
-// the bare Qt window made the same way, and the same two from an earlier tree. For each it
-// prints what the page's own files transfer as a host serves them compressed, with gzip and
-// with brotli, and the .wasm's unpacked size; and, for a first visit with nothing cached and
-// a repeat visit in a new tab after it, the medians of the runs in headless Chromium of:
-// the first paint, the main menu's picture painted (for a page that has it), the window
-// painted, the total blocking time between the two, for the game's page the board painted
-// after an immediate Play, and the bytes the server sent, the service worker's included; and,
-// for a page with a service worker, an offline start after those two:
-// the server stopped, the worker serving what it kept. The pages take turns in one browser,
-// each run in a fresh browser context. "Painted" is the same for every page: the first
-// screenshot of the canvas that equals the page's settled one. "An immediate Play" presses
-// the menu's Play as soon as the live menu is painted, as the menu takes presses only then.
-// Prints figures; never fails on them.
+// the bare Qt window made the same way, and the same two from an earlier tree, at device
+// pixel ratios 1 and 2 (Chromium's deviceScaleFactor). For a first visit with nothing cached
+// and a repeat visit in a new tab after it, it prints the medians of the runs in headless
+// Chromium of: the first paint, the main menu's picture painted (for a page that has it), the
+// live window painted, for the game's page the board painted after an immediate Play, the
+// longest main-thread task of the start and its total blocking time, the longest task from
+// Play to the board, and the bytes the server sent, the service worker's included; and, for a
+// page with a service worker, the same of an offline start after those two: the server
+// stopped, the worker serving what it kept. Of each first visit it prints the bytes apart,
+// counted answer by answer from the server's log, headers and all, so that only what the
+// browser fetched counts: the program (.wasm), the pictures (.rcc, .png, .jpg) and the rest,
+// each body counted as its file's gzip copy and, apart, as its brotli copy, where the folder
+// holds them, since Chromium asks for either; and the pictures it fetched. The pages take turns in one browser, each run in a fresh browser context.
+// "Painted" is the same for every page: the first screenshot of the canvas that equals the
+// page's settled one at that ratio. "An immediate Play" presses the menu's Play as soon as the
+// live menu is painted, as the menu takes presses only then. Long tasks are those the page's
+// PerformanceObserver reports ('longtask', buffered: tasks of 50 ms or more); total blocking
+// time is their time beyond 50 ms, as Lighthouse counts it, from the first paint to the live
+// window painted. Prints figures; never fails on them.
 //
 //     node bench/webload.mjs RUNS NAME=SITE [NAME=SITE ...]
 //
@@ -23,7 +29,7 @@
 import { existsSync } from 'node:fs';
 import { readdir, stat, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { extname, join } from 'node:path';
 
 import { click, startBrowser, Viewport, waitForWindow, waitUntil } from '../harness/web/pagedriver.mjs';
 import { serveFolder } from '../harness/webserver.mjs';
@@ -31,6 +37,10 @@ import { Board, Menu } from '../harness/web/pagewindows.mjs';
 import { median, pageRuns } from './pageruns.mjs';
 
 const { runs, pages: named, elapsed } = pageRuns('bench/webload.mjs');
+
+// The device pixel ratios each page is visited at: a desktop's and a phone's or a dense
+// laptop's.
+const Ratios = [1, 2];
 
 async function size(file) {
     return (await stat(file)).size;
@@ -62,22 +72,30 @@ async function compressedCopies(name, site, files) {
     }
 }
 
-async function transferred(site, files, suffix) {
-    let total = 0;
-    for (const file of files)
-        total += await size(join(site, file + suffix));
-    return total;
+// The part of a first visit's bytes a file of the site is counted in.
+function partOf(file) {
+    if (extname(file) === '.wasm')
+        return 'program';
+    return ['.rcc', '.png', '.jpg'].includes(extname(file)) ? 'pictures' : 'rest';
 }
+const Parts = ['program', 'pictures', 'rest'];
 
 // The canvas as the page shows it; the canvas covers the viewport.
 async function canvasShot(page) {
     return page.screenshot({ encoding: 'base64', clip: { x: 0, y: 0, ...Viewport } });
 }
 
+// A tab of the context given at the ratio given, the desktop's viewport.
+async function openTab(context, ratio) {
+    const tab = await context.newPage();
+    await tab.setViewport({ ...Viewport, deviceScaleFactor: ratio });
+    return tab;
+}
+
 // The game's board as it settles after Play is pressed on its live menu in the tab given,
 // and the menu's window, in whose own pixels a visit presses Play.
-async function settledBoard(session, tab) {
-    const game = { page: tab, session, viewport: Viewport, scale: 1, phone: false, gameScale: null,
+async function settledBoard(session, tab, ratio) {
+    const game = { page: tab, session, viewport: Viewport, scale: ratio, phone: false, gameScale: null,
                    ground: await tab.evaluate(() => getComputedStyle(document.body).backgroundColor
                        .match(/\d+/g).slice(0, 3).map(Number)) };
     const menu = await waitForWindow(game, Menu.width, Menu.height, 60000);
@@ -93,14 +111,13 @@ async function settledBoard(session, tab) {
     return { menuWindow: menu, board: shot };
 }
 
-// The page's settled look: once its program runs and its menu's picture is gone, a
-// screenshot that the next one equals, and for the game's page, the board's after Play;
-// undefined, with the page's note, where its program stops, or has not settled within a
-// minute.
-async function settledLooks(session, page) {
+// The page's settled look at the ratio given: once its program runs and its menu's picture
+// is gone, a screenshot that the next one equals, and for the game's page, the board's after
+// Play; undefined, with the page's note, where its program stops, or has not settled within
+// a minute.
+async function settledLooks(session, page, ratio) {
     const context = await session.browser.createBrowserContext();
-    const tab = await context.newPage();
-    await tab.setViewport(Viewport);
+    const tab = await openTab(context, ratio);
     await tab.goto(page.served.address);
     let now = null;
     let shot;
@@ -121,28 +138,26 @@ async function settledLooks(session, page) {
     const settled = await waitUntil(settledOrStopped, `${page.name} did not settle`, 60000)
         .then(() => now.state === 'running', () => false);
     if (!settled) {
-        console.log(`${page.name}: left out, its program ${now.state === 'running' ? 'did not settle within a minute'
-                                                                                     : 'is not running'} ("${now.state}": ${now.note})`);
+        console.log(`${page.name} at ${ratio}: left out, its program ${now.state === 'running' ? 'did not settle within a minute'
+                                                                                             : 'is not running'} ("${now.state}": ${now.note})`);
     }
-    const looks = settled ? { menu: shot, ...(page.game ? await settledBoard(session, tab) : {}) } : undefined;
+    const looks = settled ? { menu: shot, ...(page.game ? await settledBoard(session, tab, ratio) : {}) } : undefined;
     await context.close();
     return looks;
 }
 
-// Serves the page's site, on the port it had before if it had one, and counts the bytes that
-// server sends in page.sent(), headers and all, on every connection, with those of the
-// page's earlier servers, and the requests it is still answering in page.answering.
+// Serves the page's site, on the port it had before if it had one, keeping the server's log
+// of every answer in page.answers, with those of the page's earlier servers, and the
+// requests it is still answering in page.answering.
 async function startServing(page) {
     const port = page.served ? new URL(page.served.address).port : 0;
-    page.served = await serveFolder(page.site, Number(port));
-    page.sockets ??= new Set();
+    page.answers ??= [];
+    page.served = await serveFolder(page.site, Number(port), { log: (answer) => page.answers.push(answer) });
     page.answering = 0;
-    page.served.server.on('connection', (socket) => page.sockets.add(socket));
     page.served.server.on('request', (request, response) => {
         ++page.answering;
         response.on('close', () => --page.answering);
     });
-    page.sent ??= () => [...page.sockets].reduce((total, socket) => total + socket.bytesWritten, 0);
 }
 
 // The network gone: the server stopped, its connections cut.
@@ -152,9 +167,40 @@ async function stopServing(page) {
     await closed;
 }
 
-// Before the page's own script: every long task of the main thread, kept for blockingTime,
-// when the elements the page marks with elementtiming were painted, and the menu's picture
-// hidden once the game is live.
+// The server's answers as they would have been with each body a copy of its file, gzip's or
+// brotli's, where the site holds one, else the file itself, and the headers as sent: for each
+// part and in all; and the pictures they sent.
+async function bytesApart(page, answers) {
+    page.bodySizes ??= new Map();
+    const bodySize = async (file, suffix) => {
+        const key = file + suffix;
+        if (!page.bodySizes.has(key)) {
+            page.bodySizes.set(key, await size(join(page.site, key))
+                .catch(() => size(join(page.site, file))));
+        }
+        return page.bodySizes.get(key);
+    };
+    const apart = Object.fromEntries([...Parts, 'all'].map((part) => [part, { gzip: 0, brotli: 0 }]));
+    const pictures = new Set();
+    for (const answer of answers) {
+        const file = answer.path.slice(1);
+        const headers = answer.sent - answer.body;
+        const bodied = answer.body > 0;
+        const gzip = headers + (bodied ? await bodySize(file, '.gz') : 0);
+        const brotli = headers + (bodied ? await bodySize(file, '.br') : 0);
+        for (const part of [partOf(file), 'all']) {
+            apart[part].gzip += gzip;
+            apart[part].brotli += brotli;
+        }
+        if (bodied && partOf(file) === 'pictures')
+            pictures.add(file);
+    }
+    return { apart, pictures: [...pictures].sort() };
+}
+
+// Before the page's own script: every long task of the main thread, kept for the figures,
+// when the elements the page marks with elementtiming were painted, when the first press
+// came, and the menu's picture hidden once the game is live.
 function recordTimings() {
     window.longTasks = [];
     new PerformanceObserver((list) => window.longTasks.push(...list.getEntries()))
@@ -169,6 +215,7 @@ function recordTimings() {
     new PerformanceObserver((list) => list.getEntries().forEach((entry) => {
         window.elementsPainted[entry.identifier] ??= entry.renderTime || entry.loadTime;
     })).observe({ type: 'element', buffered: true });
+    window.addEventListener('pointerdown', (event) => { window.pressedAt ??= event.timeStamp; }, true);
 }
 
 // The time from start when the tab's canvas first shows the look given; undefined where it
@@ -187,38 +234,41 @@ async function shownAt(page, tab, start, look, what) {
     }
 }
 
-// One visit of a tab in the context given: from navigation, the first paint of anything
-// (first-contentful-paint), the main menu's picture painted, the canvas showing the settled
-// look, the total blocking time between the two (each main-thread task's time beyond 50 ms,
-// as Lighthouse counts it) and, for the game's page, the canvas showing the board after Play
-// is pressed at once; and the bytes the server sent for the visit, the service worker's
-// fetches included: counted once the page's worker, where it has one, is active, the tab has
-// asked for nothing for half a second and the server has answered every request. Undefined
-// where a look never comes within a minute.
-async function visit(page, context) {
-    const tab = await context.newPage();
-    await tab.setViewport(Viewport);
+// One visit of a tab in the context given at the ratio given: from navigation, the first
+// paint of anything (first-contentful-paint), the main menu's picture painted, the canvas
+// showing the settled look, the longest task before it and the total blocking time from
+// the first paint to it, and, for the game's page, the canvas showing the board after Play
+// is pressed at once and the longest task from the press to it; and the server's answers
+// for the visit, the service worker's fetches included: counted once the page's worker,
+// where it has one, is active, the tab has asked for nothing for half a second and the
+// server has answered every request. Undefined where a look never comes within a minute.
+async function visit(page, context, ratio) {
+    const tab = await openTab(context, ratio);
     await tab.evaluateOnNewDocument(recordTimings);
-    const sentBefore = page.sent();
+    const settled = page.settled[ratio];
+    const answersBefore = page.answers.length;
     const start = performance.now();
     await tab.goto(page.served.address, { waitUntil: 'domcontentloaded' });
-    const live = await shownAt(page, tab, start, page.settled.menu, 'not painted');
+    const live = await shownAt(page, tab, start, settled.menu, 'not painted');
     let board;
     if (live !== undefined && page.game) {
-        await click({ page: tab }, page.settled.menuWindow, Menu.play);
-        board = await shownAt(page, tab, start, page.settled.board, 'its board not painted after Play');
+        await click({ page: tab }, settled.menuWindow, Menu.play);
+        board = await shownAt(page, tab, start, settled.board, 'its board not painted after Play');
     }
     if (live === undefined || (page.game && board === undefined)) {
         await tab.close();
         return undefined;
     }
-    const { paint, picture, blocking } = await tab.evaluate((live) => {
+    const timings = await tab.evaluate((live, board) => {
         const paint = performance.getEntriesByName('first-contentful-paint')[0]?.startTime;
+        const longest = (from, to) => Math.max(0, ...window.longTasks
+            .filter((task) => task.startTime >= from && task.startTime < to).map((task) => task.duration));
         const blocking = window.longTasks
             .filter((task) => task.startTime >= paint && task.startTime < live)
             .reduce((total, task) => total + Math.max(0, task.duration - 50), 0);
-        return { paint, picture: window.elementsPainted['menu-picture'], blocking };
-    }, live);
+        return { paint, picture: window.elementsPainted['menu-picture'], blocking, longest: longest(0, live),
+                 ...(board === null ? {} : { longestAfterPlay: longest(window.pressedAt, board) }) };
+    }, live, board ?? null);
     if (page.worker) {
         await tab.waitForFunction(async () => (await navigator.serviceWorker.getRegistration())?.active?.state
                                               === 'activated', { timeout: 60000, polling: 100 });
@@ -226,11 +276,13 @@ async function visit(page, context) {
     await tab.waitForNetworkIdle({ idleTime: 500, timeout: 60000 });
     await waitUntil(() => page.answering === 0, `${page.name}: the server did not answer every request`, 60000);
     await tab.close();
-    return { paint, picture, live, board, blocking, bytes: page.sent() - sentBefore };
+    const answers = page.answers.slice(answersBefore);
+    const sent = answers.reduce((total, answer) => total + answer.sent, 0);
+    return { ...timings, live, board, answers, sent, ...(await bytesApart(page, answers)) };
 }
 
-const kib = (bytes) => (bytes / 1024).toFixed(0);
 const mib = (bytes) => (bytes / 1048576).toFixed(2);
+const bytes = (count) => count?.toLocaleString('en') ?? '-';
 
 process.env.CODE_PELMAR_SITE ??= named[0].site;
 process.env.CODE_PELMAR_PICTURES ??= new URL('../art/pictures', import.meta.url).pathname;
@@ -243,10 +295,9 @@ for (const { name, site } of named) {
     page.worker = existsSync(join(page.site, 'serviceworker.js'));
     page.game = page.wasm === 'CodePelmar.wasm';
     page.kinds = page.worker ? ['first', 'repeat', 'offline'] : ['first', 'repeat'];
-    page.visits = Object.fromEntries(page.kinds.map((kind) => [kind, []]));
+    page.visits = Object.fromEntries(Ratios.map((ratio) => [ratio, Object.fromEntries(page.kinds.map((kind) => [kind, []]))]));
+    page.settled = {};
     await compressedCopies(page.name, page.site, page.files);
-    page.gzip = await transferred(page.site, page.files, '.gz');
-    page.brotli = await transferred(page.site, page.files, '.br');
     page.unpacked = await size(join(page.site, page.wasm));
     pages.push(page);
 }
@@ -255,27 +306,31 @@ const session = await startBrowser();
 try {
     for (const page of pages) {
         await startServing(page);
-        console.log(`${page.name}: settling (${elapsed()})`);
-        page.settled = await settledLooks(session, page);
+        for (const ratio of Ratios) {
+            console.log(`${page.name} at ${ratio}: settling (${elapsed()})`);
+            page.settled[ratio] = await settledLooks(session, page, ratio);
+        }
     }
-    // Each run, page after page: a first visit in a fresh browser context with nothing
-    // cached, then a repeat visit in a new tab of the same context, and where the page has
-    // a worker, an offline start in a third tab with its server stopped.
+    // Each run, ratio after ratio and page after page: a first visit in a fresh browser
+    // context with nothing cached, then a repeat visit in a new tab of the same context, and
+    // where the page has a worker, an offline start in a third tab with its server stopped.
     for (let run = 1; run <= runs; ++run) {
         const line = [];
-        for (const page of pages.filter((started) => started.settled)) {
-            const context = await session.browser.createBrowserContext();
-            for (const kind of page.kinds) {
-                if (kind === 'offline')
-                    await stopServing(page);
-                const figures = await visit(page, context);
-                if (kind === 'offline')
-                    await startServing(page);
-                if (figures)
-                    page.visits[kind].push(figures);
-                line.push(`${page.name} ${kind} ${figures?.live.toFixed(0) ?? '-'} ms`);
+        for (const ratio of Ratios) {
+            for (const page of pages.filter((started) => started.settled[ratio])) {
+                const context = await session.browser.createBrowserContext();
+                for (const kind of page.kinds) {
+                    if (kind === 'offline')
+                        await stopServing(page);
+                    const figures = await visit(page, context, ratio);
+                    if (kind === 'offline')
+                        await startServing(page);
+                    if (figures)
+                        page.visits[ratio][kind].push(figures);
+                    line.push(`${page.name} @${ratio} ${kind} ${figures?.live.toFixed(0) ?? '-'} ms`);
+                }
+                await context.close();
             }
-            await context.close();
         }
         console.log(`run ${run} of ${runs} (${elapsed()}): ${line.join(', ')}`);
     }
@@ -285,29 +340,49 @@ try {
     await session.stop();
 }
 
-const yardstick = pages[pages.length > 1 ? 1 : 0];
-const liveTimes = (page, kind) => page.visits[kind].map((figures) => figures.live);
-console.log(`\nmedian of the runs that painted, of ${runs}; time against ${yardstick.name}'s first visit\n`);
-console.log('| page | gzip -9 MiB | brotli -q 11 MiB | .wasm unpacked MiB | first visit: navigation to painted, ms | against |');
-console.log('|---|---:|---:|---:|---:|---:|');
-for (const page of pages) {
-    const time = median(liveTimes(page, 'first'));
-    const against = time / median(liveTimes(yardstick, 'first'));
-    console.log(`| ${page.name} | ${mib(page.gzip)} | ${mib(page.brotli)} | ${mib(page.unpacked)} `
-                + `| ${page.settled ? `${time?.toFixed(0)} (${page.visits.first.length} runs)` : 'did not start'} `
-                + `| ${Number.isFinite(against) ? `${against.toFixed(2)}x` : '-'} |`);
-}
-console.log(`\nthe files counted: the page, its scripts, qtloader.js, the program's .js and .wasm `
-            + `(${pages.map((page) => `${page.name} ${kib(page.gzip)} / ${kib(page.brotli)} KiB`).join(', ')})`);
+const ofVisits = (visits, figure) => median(visits.map(figure).filter(Number.isFinite));
+const visited = (ratio) => pages.filter((page) => page.settled[ratio]);
 
-console.log('\n| page | visit | first paint, ms | menu\'s picture painted, ms | window painted, ms '
-            + '| board after an immediate Play, ms | total blocking time, ms | bytes sent |');
-console.log('|---|---|---:|---:|---:|---:|---:|---:|');
-for (const page of pages.filter((started) => started.settled)) {
-    for (const kind of page.kinds) {
-        const of = (key) => median(page.visits[kind].map((figures) => figures[key]).filter(Number.isFinite));
-        console.log(`| ${page.name} | ${kind} | ${of('paint')?.toFixed(0)} | ${of('picture')?.toFixed(0) ?? '-'} `
-                    + `| ${of('live')?.toFixed(0)} | ${of('board')?.toFixed(0) ?? '-'} `
-                    + `| ${of('blocking')?.toFixed(0)} | ${of('bytes')?.toLocaleString('en')} |`);
+console.log(`\nmedians of the runs that painted, of ${runs}\n`);
+console.log('first visits, the menu, Play and the board, the worker\'s fetches included, bytes with the gzip '
+            + '/ the brotli copies, headers as sent:\n');
+console.log('| page | ratio | program | pictures | the rest | all | all, MiB | .wasm unpacked, MiB | runs |');
+console.log('|---|---:|---:|---:|---:|---:|---:|---:|---:|');
+for (const ratio of Ratios) {
+    for (const page of visited(ratio)) {
+        const visits = page.visits[ratio].first;
+        const of = (part, how) => ofVisits(visits, (figures) => figures.apart[part][how]);
+        const both = (part, unit = bytes) => `${unit(of(part, 'gzip'))} / ${unit(of(part, 'brotli'))}`;
+        console.log(`| ${page.name} | ${ratio} | ${Parts.map((part) => both(part)).join(' | ')} | ${both('all')} `
+                    + `| ${both('all', mib)} | ${mib(page.unpacked)} | ${visits.length} |`);
+    }
+}
+const firstAnswers = pages.flatMap((page) => Object.values(page.visits).flatMap((kinds) => kinds.first))
+    .flatMap((figures) => figures.answers);
+const kinds = (key) => [...new Set(firstAnswers.map((answer) => answer[key]).filter(Boolean))].join('; ');
+console.log(`\nChromium asked with Accept-Encoding: ${kinds('acceptEncoding')}; the bodies went as: ${kinds('encoding')}`);
+console.log('\nthe pictures a first visit fetched (the last run\'s):\n');
+for (const ratio of Ratios) {
+    for (const page of visited(ratio)) {
+        const last = page.visits[ratio].first.at(-1);
+        console.log(`- ${page.name} at ${ratio}: ${last?.pictures.join(', ') || 'none'}`);
+    }
+}
+
+console.log('\ntimes from navigation, ms; long tasks from the page\'s PerformanceObserver, 0 where none '
+            + 'took 50 ms; bytes as sent:\n');
+console.log('| page | ratio | visit | first paint | menu\'s picture painted | live menu painted '
+            + '| board after an immediate Play | longest task of the start | total blocking time '
+            + '| longest task, Play to board | bytes sent |');
+console.log('|---|---:|---|---:|---:|---:|---:|---:|---:|---:|---:|');
+for (const ratio of Ratios) {
+    for (const page of visited(ratio)) {
+        for (const kind of page.kinds) {
+            const of = (key) => ofVisits(page.visits[ratio][kind], (figures) => figures[key]);
+            const ms = (key) => of(key)?.toFixed(0) ?? '-';
+            console.log(`| ${page.name} | ${ratio} | ${kind} | ${ms('paint')} | ${ms('picture')} | ${ms('live')} `
+                        + `| ${ms('board')} | ${ms('longest')} | ${ms('blocking')} | ${ms('longestAfterPlay')} `
+                        + `| ${bytes(of('sent'))} |`);
+        }
     }
 }

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Code Pelmar benchmark: Lighthouse's view of pages of the browser build, side by side. Each
 // page is served on 127.0.0.1 with its compressed copies and audited in headless Chromium as
-// a desktop and as a phone, first visits all; the medians of the runs of the performance and
-// accessibility scores and of the total blocking time are printed. The pages and the two
-// kinds take turns, run after run. Prints figures; never fails on them.
+// a desktop and as a phone, first visits all; the medians of the runs of the performance,
+// accessibility and best practices scores, of the total blocking time and of the longest
+// main-thread task, observed and simulated (harness/web/lighthouse.mjs), are printed. The
+// pages and the two kinds take turns, run after run. Prints figures; never fails on them.
 //
 //     node bench/webscores.mjs RUNS NAME=SITE [NAME=SITE ...]
 import { LighthouseKinds, startLighthouse } from '../harness/web/lighthouse.mjs';
@@ -38,11 +39,13 @@ try {
 }
 
 console.log(`\nLighthouse ${version}, medians of ${runs} runs\n`);
-console.log('| page | kind | performance | accessibility | total blocking time, ms |');
-console.log('|---|---|---:|---:|---:|');
+console.log('| page | kind | performance | accessibility | best practices | total blocking time, ms '
+            + '| longest task, observed, ms | longest task, simulated, ms |');
+console.log('|---|---|---:|---:|---:|---:|---:|---:|');
 for (const page of pages) {
     for (const kind of LighthouseKinds) {
         const of = (key) => median(page.audits[kind].map((audit) => audit[key])).toFixed(0);
-        console.log(`| ${page.name} | ${kind} | ${of('performance')} | ${of('accessibility')} | ${of('blocking')} |`);
+        console.log(`| ${page.name} | ${kind} | ${of('performance')} | ${of('accessibility')} | ${of('bestPractices')} `
+                    + `| ${of('blocking')} | ${of('longestObserved')} | ${of('longestSimulated')} |`);
     }
 }

@@ -4,6 +4,7 @@
 #include "borderlesswindow.h"
 
 #include "groundcolours.h"
+#include "picturefiles.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -49,6 +50,9 @@ BorderlessWindow::BorderlessWindow(const QString &title, const QSize &clientSize
                 update();
             }
         });
+    // A window drawn while the page was still bringing the pictures for its density draws
+    // again with them.
+    connect(&Pictures::arrivals(), &Pictures::Arrivals::arrived, this, &BorderlessWindow::redrawAll);
 }
 
 void BorderlessWindow::setVisible(bool visible)
@@ -107,6 +111,11 @@ void BorderlessWindow::redrawAfterDensityChange()
     if (ratio == m_drawnRatio)
         return;
     m_drawnRatio = ratio;
+    redrawAll();
+}
+
+void BorderlessWindow::redrawAll()
+{
     update();
     for (QWidget *control : findChildren<QWidget *>())
         control->update();

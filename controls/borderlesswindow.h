@@ -34,6 +34,8 @@ protected:
 private:
     void centreOnScreen();
     void redrawAfterDensityChange();
+    // Marks the window and every control for drawing.
+    void redrawAll();
 
     Placement m_placement;
     bool m_placed = false;

@@ -7,6 +7,7 @@
 #include "form2.h"
 #include "form3.h"
 #include "form5.h"
+#include "picturefiles.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -126,10 +127,17 @@ void WindowFlow::startGame(BorderlessWindow &leaving)
     board.show();
 }
 
+// The menu stays until the photograph is at hand, which the page brings only now; a menu
+// left meanwhile by Play or Exit stays left.
 void WindowFlow::showAbout()
 {
-    form2().hide();
-    form3().show();
+    const Pictures::Set set = Pictures::setFor(form2().devicePixelRatioF());
+    Pictures::whenAtHand(Pictures::Part::AboutPhoto, set, &form2(), [this] {
+        if (!form2().isVisible())
+            return;
+        form2().hide();
+        form3().show();
+    });
 }
 
 void WindowFlow::exit()

@@ -9,7 +9,8 @@
 // that names them (If-None-Match, else If-Modified-Since) gets a bodiless 304 when they still
 // hold. Every file is sent with Cache-Control: no-cache: no name in the folder carries its
 // content, so the browser asks before it reuses a copy, and one revalidation costs a 304.
-// A test may serve another Cache-Control, as a host that lets copies be reused unasked.
+// A test may serve another Cache-Control, as a host that lets copies be reused unasked, and a
+// benchmark may keep the server's log: a line for each answer once it is sent.
 //
 //     node harness/webserver.mjs FOLDER [PORT]    prints the address, serves until stopped
 import { createServer } from 'node:http';
@@ -78,11 +79,24 @@ function stillFresh(headers, tag, modified) {
 }
 
 // Serves the folder, with the Cache-Control given; resolves with the server and its address
-// once it listens.
-export function serveFolder(folder, port = 0, { cacheControl = 'no-cache' } = {}) {
+// once it listens. Where `log` is given, it is called with each answer once it is sent: the
+// path asked for, the status, the Accept-Encoding asked, the body's encoding and length (0
+// for a bodiless answer) and the bytes the answer took on its connection, headers and all.
+// A connection carries one answer at a time, as browsers ask over HTTP/1.1.
+export function serveFolder(folder, port = 0, { cacheControl = 'no-cache', log } = {}) {
     const root = resolve(folder);
     const server = createServer(async (request, response) => {
         let path;
+        const answer = { encoding: undefined, body: 0 };
+        if (log) {
+            const { socket } = request;
+            const before = socket.bytesWritten;
+            response.on('close', () => log({
+                path: path ?? request.url, status: response.statusCode,
+                acceptEncoding: request.headers['accept-encoding'], ...answer,
+                sent: socket.bytesWritten - before,
+            }));
+        }
         try {
             path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
         } catch {
@@ -116,6 +130,8 @@ export function serveFolder(folder, port = 0, { cacheControl = 'no-cache' } = {}
                 ...validators,
                 ...(encoding ? { 'Content-Encoding': encoding } : {}),
             });
+            if (request.method !== 'HEAD')
+                Object.assign(answer, { encoding: encoding ?? 'identity', body: body.length });
             response.end(request.method === 'HEAD' ? undefined : body);
         } catch {
             response.writeHead(404).end();

@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 Pelmar Studio
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What browser players get, made by the webSite target: the page's site (website.cmake) with
-# the game, its icons for an installed app, the help documents in a Help folder beside the
-# page, and the licences of everything the program holds, the faces built into it among them;
+# the game and its files of pictures, its icons for an installed app, the help documents in a
+# Help folder beside the page, and the licences of everything the program holds, the faces built into it among them;
 # and the web app manifest and service worker that make the page installable and let it start
 # without the network once visited.
 set(PACKAGE_PLATFORM WebAssembly)
@@ -44,10 +44,13 @@ ExternalProject_Add(menuPictures
     USES_TERMINAL_CONFIGURE ON
     USES_TERMINAL_BUILD ON)
 
+get_target_property(pictureFiles art PICTURE_FILES)
 web_site(webSite FOLDER ${site} PROGRAM CodePelmar WORKER MENU_PICTURES ${menuPictures}
-    FILES
+    PICTURES ${pictureFiles}
+    INSTALL_ICONS
         ${PROJECT_SOURCE_DIR}/art/icons/AppIcon192.png AppIcon192.png
         ${PROJECT_SOURCE_DIR}/art/icons/AppIcon512.png AppIcon512.png
+    FILES
         ${PACKAGE_FILES}
         ${faceLicences}
-    DEPENDS helpDocuments menuPictures)
+    DEPENDS helpDocuments menuPictures pictureFiles)

@@ -9,18 +9,24 @@
 # FILES names as source and place pairs, after DEPENDS, and with WORKER last the service
 # worker that keeps every file; with MENU_PICTURES, the main menu's pictures from the folder
 # given (menupicture/), which the page shows while the game loads, and of which a worker keeps
-# the one the page has shown. Beside each text and the program lie their compressed copies,
+# the one the page has shown; with PICTURES, the game's files of pictures, which the page
+# fetches into a folder pictures/ as the game asks for them, and of which a worker keeps
+# those the page has used; with INSTALL_ICONS, as source and place pairs, the icons that the
+# manifest names for an installed app, which the browser fetches itself when it installs the
+# game, and which a worker does not keep. Beside each text and the program lie their compressed copies,
 # for a host that serves pre-compressed files: brotli at its best and gzip -9 without name or
 # time. The pictures are compressed already. A worker keeps none of the copies: the browser
 # asks for the files themselves and decodes whichever copy the host sends.
 #     web_site(TARGET FOLDER folder PROGRAM target [WORKER] [MENU_PICTURES folder]
-#              [FILES source place ...] [DEPENDS target ...])
+#              [PICTURES file ...] [INSTALL_ICONS source place ...] [FILES source place ...]
+#              [DEPENDS target ...])
 include(${CMAKE_CURRENT_LIST_DIR}/menupicture/menupictures.cmake)
 find_program(BROTLI brotli REQUIRED)
 find_program(GZIP gzip REQUIRED)
 
 function(web_site siteTarget)
-    cmake_parse_arguments(PARSE_ARGV 1 SITE "WORKER" "FOLDER;PROGRAM;MENU_PICTURES" "FILES;DEPENDS")
+    cmake_parse_arguments(PARSE_ARGV 1 SITE "WORKER" "FOLDER;PROGRAM;MENU_PICTURES"
+                          "PICTURES;INSTALL_ICONS;FILES;DEPENDS")
     set(site ${SITE_FOLDER})
     set(WEB_PROGRAM ${SITE_PROGRAM})
     # The page fits the board, the largest window, to its viewport, and places the menu's
@@ -51,6 +57,15 @@ function(web_site siteTarget)
         set(shownWidth "min(${MENU_WIDTH}px, 100vw * ${MENU_WIDTH} / ${BOARD_WIDTH}, 100vh * ${MENU_WIDTH} / ${BOARD_HEIGHT})")
         set(WEB_MENU_PICTURE "<img id=\"menupicture\" srcset=\"${srcset}\" sizes=\"${shownWidth}\" width=\"${MENU_WIDTH}\" height=\"${MENU_HEIGHT}\" alt=\"\" draggable=\"false\" fetchpriority=\"high\" elementtiming=\"menu-picture\">")
     endif()
+    set(sitePictures)
+    set(sitePicturePaths)
+    foreach(file IN LISTS SITE_PICTURES)
+        get_filename_component(name ${file} NAME)
+        list(APPEND pictureCopies ${file} pictures/${name})
+        list(APPEND pictureFiles pictures/${name})
+        list(APPEND sitePictures pictures/${name})
+        list(APPEND sitePicturePaths ${site}/pictures/${name})
+    endforeach()
     set(pageFolder ${PROJECT_SOURCE_DIR}/packaging/web)
     configure_file(${pageFolder}/index.html.in ${site}/index.html @ONLY)
     configure_file(${pageFolder}/page.js.in ${site}/page.js @ONLY)
@@ -64,6 +79,7 @@ function(web_site siteTarget)
         ${PROJECT_SOURCE_DIR}/art/icons/AppIcon16.png AppIcon16.png
         ${PROJECT_SOURCE_DIR}/art/icons/AppIcon32.png AppIcon32.png
         ${pictureCopies}
+        ${SITE_INSTALL_ICONS}
         ${SITE_FILES})
     set(copyCommands)
     set(copySources)
@@ -83,17 +99,24 @@ function(web_site siteTarget)
         endif()
     endwhile()
     list(REMOVE_DUPLICATES folders)
-    # Of the pictures, a worker keeps the one the page has shown.
+    # Of the pictures, a worker keeps those the page has used.
     if(pictureFiles)
         list(REMOVE_ITEM keptFiles ${pictureFiles})
     endif()
+    set(installIcons ${SITE_INSTALL_ICONS})
+    while(installIcons)
+        list(POP_FRONT installIcons source place)
+        list(REMOVE_ITEM keptFiles ${place})
+    endwhile()
 
     add_custom_command(OUTPUT ${site}/loading.js
         COMMAND ${CMAKE_COMMAND} -DPROGRAM=${programFolder}/${SITE_PROGRAM}.wasm
-                "-DAUTHOR=${CODE_PELMAR_AUTHOR}" -DTEMPLATE=${pageFolder}/loading.js.in
-                -DTARGET=${site}/loading.js -P ${PROJECT_SOURCE_DIR}/packaging/programsize.cmake
-        DEPENDS ${SITE_PROGRAM} ${pageFolder}/loading.js.in
-                ${PROJECT_SOURCE_DIR}/packaging/programsize.cmake
+                -DSITE=${site} "-DPICTURES=${sitePictures}" "-DAUTHOR=${CODE_PELMAR_AUTHOR}"
+                -DTEMPLATE=${pageFolder}/loading.js.in -DTARGET=${site}/loading.js
+                -P ${PROJECT_SOURCE_DIR}/packaging/loadingscript.cmake
+        DEPENDS ${SITE_PROGRAM} ${sitePicturePaths} ${pageFolder}/loading.js.in
+                ${PROJECT_SOURCE_DIR}/packaging/loadingscript.cmake
+                ${PROJECT_SOURCE_DIR}/packaging/siteaddress.cmake
         VERBATIM)
 
     add_custom_command(OUTPUT ${sitePaths}
@@ -119,6 +142,7 @@ function(web_site siteTarget)
             DEPENDS ${sitePaths} ${site}/index.html ${site}/page.js ${site}/manifest.webmanifest
                     ${pageFolder}/serviceworker.js.in
                     ${PROJECT_SOURCE_DIR}/packaging/serviceworker.cmake
+                    ${PROJECT_SOURCE_DIR}/packaging/siteaddress.cmake
             COMMENT "Writing the page's service worker"
             VERBATIM)
     endif()

@@ -9,9 +9,11 @@ import puppeteer from 'puppeteer-core';
 export const LighthouseKinds = ['desktop', 'mobile'];
 
 // Chromium drawing WebGL with SwiftShader, as in the page tests. audit(address, kind) answers
-// with Lighthouse's performance and accessibility scores out of 100, its total blocking time
-// in ms and its version. Lighthouse clears the page's storage first: each audit is a first
-// visit.
+// with Lighthouse's performance, accessibility and best practices scores out of 100, its total
+// blocking time in ms, the longest main-thread task in ms as its trace has it (observed) and
+// as its long-tasks audit gives it (simulated on Lighthouse's throttled device, as the total
+// blocking time is; 0 where none took 50 ms), and its version. Lighthouse clears the page's
+// storage first: each audit is a first visit.
 export async function startLighthouse(chromium) {
     const browser = await puppeteer.launch({
         executablePath: chromium,
@@ -21,17 +23,22 @@ export async function startLighthouse(chromium) {
                '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
     });
     const port = Number(new URL(browser.wsEndpoint()).port);
+    const longest = (audit) => Math.max(0, ...(audit.details?.items ?? []).map((task) => task.duration));
     return {
         async audit(address, kind) {
             const { lhr } = await lighthouse(address, {
-                port, output: 'json', logLevel: 'error', onlyCategories: ['performance', 'accessibility'],
+                port, output: 'json', logLevel: 'error',
+                onlyCategories: ['performance', 'accessibility', 'best-practices'],
             }, kind === 'desktop' ? desktopConfig : undefined);
             if (lhr.runtimeError)
                 throw new Error(`Lighthouse, ${kind}, ${address}: ${lhr.runtimeError.message}`);
             return {
                 performance: lhr.categories.performance.score * 100,
                 accessibility: lhr.categories.accessibility.score * 100,
+                bestPractices: lhr.categories['best-practices'].score * 100,
                 blocking: lhr.audits['total-blocking-time'].numericValue,
+                longestObserved: longest(lhr.audits['main-thread-tasks']),
+                longestSimulated: longest(lhr.audits['long-tasks']),
                 version: lhr.lighthouseVersion,
             };
         },

@@ -90,9 +90,13 @@ export async function openGame(session, ratio, viewport = Viewport,
     });
     page.on('pageerror', (error) => errors.push(`page: ${error.message}`));
     page.on('requestfailed', (request) => errors.push(`request: ${request.url()} (${request.failure()?.errorText})`));
+    // Every address the page fetched, relative to the site, as it asked for it.
+    const fetched = [];
     page.on('response', (response) => {
         if (response.status() >= 400)
             errors.push(`${response.status()}: ${response.url()}`);
+        if (response.url().startsWith(session.siteAddress))
+            fetched.push(response.url().slice(session.siteAddress.length));
     });
     await page.evaluateOnNewDocument(() => {
         // Every text the page's note shows, as it shows it, with the download's percentage,
@@ -114,7 +118,7 @@ export async function openGame(session, ratio, viewport = Viewport,
             return String(address).startsWith('mailto:') ? null : open(address, ...rest);
         };
     });
-    const game = { page, errors, scale: ratio, session, viewport, phone, touch, gameScale: null };
+    const game = { page, errors, fetched, scale: ratio, session, viewport, phone, touch, gameScale: null };
     if (holdProgram) {
         // Qt's loader fetches the program with fetch(), which waits for the release.
         await page.evaluateOnNewDocument(() => {

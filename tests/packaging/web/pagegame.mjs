@@ -3,6 +3,8 @@
 // Code Pelmar: the game's windows as the page tests know them, and a whole game played from
 // the screen's pixels, in any browser and at any scale the game is drawn at.
 import assert from 'node:assert/strict';
+import { existsSync } from 'node:fs';
+import { join } from 'node:path';
 
 import {
     click, distanceFromKeptLook, distanceFromPicture, keepLook, look, shownWindow, tap, waitUntil,
@@ -144,6 +146,21 @@ export async function closeTab(game, tab) {
 
 export async function openedAddresses(game) {
     return game.page.evaluate(() => window.openedAddresses);
+}
+
+// The pictures the page fetched that were made for another density than the one it draws
+// at: at a density of 1, any made for more ("MainMenu@2x.png", "pictures/Windows@2x.rcc");
+// above 1, any made for 1 of which the site has one for 2 ("MainMenu.png",
+// "pictures/AboutPhoto@1x.rcc"; a tab's icon has none).
+export function picturesOfOtherDensity(game, dense) {
+    const site = process.env.CODE_PELMAR_SITE ?? '.';
+    const densityOf = (file) => Number(file.match(/@(\d)x\.\w+$/)?.[1] ?? 1);
+    const denser = (file) => (/@1x\.\w+$/.test(file) ? file.replace('@1x.', '@2x.')
+                                                      : file.replace(/(\.\w+)$/, '@2x$1'));
+    return game.fetched.map((address) => address.replace(/\?.*$/, ''))
+        .filter((file) => /\.(png|jpg|rcc)$/.test(file))
+        .filter((file) => (dense ? densityOf(file) === 1 && existsSync(join(site, denser(file)))
+                                 : densityOf(file) > 1));
 }
 
 

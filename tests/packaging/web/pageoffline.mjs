@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Pelmar Studio
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Code Pelmar: the page in headless Chromium as an installable game that starts without the
-// network once visited, and that takes a new release whole: never while another tab runs the
+// network once visited, with the pictures it has used, and that takes a new release whole: never while another tab runs the
 // old one, and never with a copy of the old one's files, even from a host that lets the
 // browser reuse them unasked. A copy of the site is served, so that a new release can be made
 // of it.
@@ -15,8 +15,10 @@ import { brotliCompressSync, gzipSync } from 'node:zlib';
 import { after, before, describe, test } from 'node:test';
 
 import { serveFolder } from '../../../harness/webserver.mjs';
-import { openGame, stage, startBrowser, waitForWindow } from '../../../harness/web/pagedriver.mjs';
-import { Menu, closeTab } from './pagegame.mjs';
+import {
+    click, openGame, stage, startBrowser, waitForWindow, windowPixels,
+} from '../../../harness/web/pagedriver.mjs';
+import { About, Menu, closeTab } from './pagegame.mjs';
 
 const site = process.env.CODE_PELMAR_SITE ?? '.';
 
@@ -111,18 +113,32 @@ describe('chromium: one visit keeps the game', () => {
 
     test('the first visit keeps every file of the folder, in one cache named by the release', async () => {
         await waitForWindow(game, Menu.width, Menu.height, 120000);
-        assert.equal(await preloads(game), 2, 'a first visit preloads the program');
+        assert.equal(await preloads(game), 3, 'a first visit preloads the program and its pictures');
         await workerActivated(game);
         const { names, files } = await kept(game);
         assert.equal(names.length, 1, `caches: ${names}`);
         assert.match(names[0], /^codepelmar-\d+\.\d+\.\d+-[0-9a-f]{16}$/);
         // The compressed copies are the server's to choose from, none of the game's files.
-        // Of the menu's pictures, the worker keeps the one shown, at ratio 1.
-        const notShown = ['MainMenu@2x.png', 'MainMenu@3x.png'];
+        // Of the pictures made for each density, the worker keeps those used at ratio 1 so
+        // far: the menu's picture and the windows' file; About has not been opened.
+        // The installed app's icons are the browser's to fetch when it installs the game.
+        const notShown = ['MainMenu@2x.png', 'MainMenu@3x.png', 'pictures/Windows@2x.rcc',
+                          'pictures/AboutPhoto@1x.rcc', 'pictures/AboutPhoto@2x.rcc',
+                          'AppIcon192.png', 'AppIcon512.png'];
         const expected = (await filesUnder(folder)).filter((file) =>
             file !== 'serviceworker.js' && !/\.(br|gz)$/.test(file) && !notShown.includes(file));
         assert.deepEqual(files, ['', ...expected].sort());
         assert.ok(files.includes('MainMenu.png'), `kept: ${files}`);
+    });
+
+    test('a picture first fetched on a later visit is kept as it passes: the About photograph', async () => {
+        await game.page.reload({ waitUntil: 'load' });
+        const menu = await waitForWindow(game, Menu.width, Menu.height, 120000);
+        await click(game, menu, Menu.creditLine);
+        const about = await waitForWindow(game, About.width, About.height);
+        assert.ok((await kept(game)).files.includes('pictures/AboutPhoto@1x.rcc'));
+        await click(game, about, About.ok);
+        await waitForWindow(game, Menu.width, Menu.height);
     });
 
     test('Chromium finds the page installable, with a manifest it reads without error', async () => {
@@ -150,6 +166,13 @@ describe('chromium: one visit keeps the game', () => {
             await waitForWindow(game, Menu.width, Menu.height, 120000);
             const text = await game.page.evaluate(async () => (await fetch('Help/CodePelmarEnglish.txt')).text());
             assert.equal(text, (await readFile(join(folder, 'Help/CodePelmarEnglish.txt'), 'utf8')).replace(/^\uFEFF/, ''));
+            // About shows its photograph: the largest bottle's label, blue, stands at (505, 185).
+            await click(game, await waitForWindow(game, Menu.width, Menu.height), Menu.creditLine);
+            const about = await waitForWindow(game, About.width, About.height);
+            const [[red, green, blue]] = await windowPixels(game, about, [[505, 185]]);
+            assert.ok(blue > red + 60 && blue > green + 60, `the label is ${[red, green, blue]}`);
+            await click(game, about, About.ok);
+            await waitForWindow(game, Menu.width, Menu.height);
         } finally {
             session.site = await serveFolder(folder, Number(port));
         }

@@ -3,8 +3,8 @@
 // Code Pelmar: the page on a phone, in headless Chromium at a device pixel ratio of 3 with a
 // touch screen, held across (844 x 390) and upright (390 x 844). Every window shows whole
 // and centred at the one scale the game is drawn at, a whole game is played with taps
-// alone, the palette draws from the pictures the density needs, and turning the phone fits
-// the game again. In Chromium only: Firefox's WebDriver BiDi emulates neither a touch screen
+// alone, the page fetches the pictures of that density alone and the palette draws from
+// them, and turning the phone fits the game again. In Chromium only: Firefox's WebDriver BiDi emulates neither a touch screen
 // nor a phone's viewport.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
@@ -14,7 +14,8 @@ import {
     waitForWindow,
 } from '../../../harness/web/pagedriver.mjs';
 import {
-    About, Board, Menu, Result, assertMenuAsPictured, assertNoScrolling, menuPictureWhileLoading, solve,
+    About, Board, Menu, Result, assertMenuAsPictured, assertNoScrolling, menuPictureWhileLoading,
+    picturesOfOtherDensity, solve,
 } from './pagegame.mjs';
 
 const shots = process.env.CODE_PELMAR_SHOTS ?? 'shots';
@@ -64,6 +65,7 @@ for (const [held, viewport, turned] of [['across', Across, Upright], ['upright',
             await tap(game, about, About.ok);
             await waitForWindow(game, Menu.width, Menu.height);
             assert.deepEqual(game.errors, []);
+            assert.deepEqual(picturesOfOtherDensity(game, true), []);
         });
 
         test('the palette draws from the pictures made for the density it is shown at', async () => {

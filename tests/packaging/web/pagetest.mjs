@@ -4,7 +4,8 @@
 // the engine that CODE_PELMAR_ENGINE names: headless Chromium, or Firefox in a window. The
 // windows are found and read from the screen's pixels and driven with the mouse and a
 // finger, as a player does; a whole game is solved from the mugs, and once more in a browser
-// with WebGL turned off, which Qt's platform draws without.
+// with WebGL turned off, which Qt's platform draws without. Each ratio's page fetches the
+// pictures made for its density alone.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
@@ -15,7 +16,7 @@ import {
     saveLook, stage, startBrowser, tap, waitForWindow, waitUntil, windowPixels, wordsOfLine,
 } from '../../../harness/web/pagedriver.mjs';
 import {
-    About, Board, Menu, Result, assertMenuAsPictured, assertNoScrolling, menuPictureWhileLoading, closeTab, nextTab, openedAddresses, pageState, solve,
+    About, Board, Menu, Result, assertMenuAsPictured, assertNoScrolling, menuPictureWhileLoading, closeTab, nextTab, openedAddresses, pageState, picturesOfOtherDensity, solve,
 } from './pagegame.mjs';
 
 const shots = process.env.CODE_PELMAR_SHOTS ?? 'shots';
@@ -76,8 +77,7 @@ for (const scale of [1, 2]) {
                     screen: [document.getElementById('screen').getAttribute('role'),
                              /code-breaking game.*mouse/s.test(document.getElementById('screen').ariaLabel)],
                     note: document.getElementById('message').getAttribute('role'),
-                    textInputs: [...document.querySelectorAll('input')].filter((input) =>
-                        input.getAttribute('aria-hidden') !== 'true' || input.tabIndex !== -1).length,
+                    textInputs: document.querySelectorAll('input').length,
                 })), { language: 'en', screen: ['application', true], note: 'status', textInputs: 0 });
             });
         }
@@ -156,6 +156,14 @@ for (const scale of [1, 2]) {
             assert.match((await openedAddresses(game)).at(-1), /^mailto:[^@]+@[^@]+$/);
             await click(game, about, About.ok);
             await waitForWindow(game, Menu.width, Menu.height);
+        });
+
+        test('the page fetched the pictures made for its density, and none of another', () => {
+            const set = scale > 1 ? '2x' : '1x';
+            for (const part of ['Windows', 'AboutPhoto'])
+                assert.ok(game.fetched.some((address) => address.startsWith(`pictures/${part}@${set}.rcc?`)),
+                          `no pictures/${part}@${set}.rcc among ${game.fetched}`);
+            assert.deepEqual(picturesOfOtherDensity(game, scale > 1), []);
         });
 
         if (scale === 2) {

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Code Pelmar: the compressed copies of the page's files, as the site server hands them out
 // by the request's Accept-Encoding, and as the build lays them beside the files; the
-// validators it sends and the 304s it answers them with; the paths that climb out of its
-// folder, which it never serves.
+// validators it sends and the 304s it answers them with; the log it keeps for a benchmark;
+// the paths that climb out of its folder, which it never serves.
 import assert from 'node:assert/strict';
-import { request } from 'node:http';
+import { Agent, request } from 'node:http';
 import { mkdir, mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join, relative } from 'node:path';
@@ -154,6 +154,78 @@ describe('the server answers a revalidation', () => {
         assert.equal(answer.body, 'changed');
     });
 });
+
+describe('the server logs each answer as sent', () => {
+    let folder;
+    let served;
+    const log = [];
+    before(async () => {
+        folder = await mkdtemp(join(tmpdir(), 'codepelmar-log-'));
+        await writeFile(join(folder, 'game.wasm'), 'whole');
+        await writeFile(join(folder, 'game.wasm.br'), 'brotli copy');
+        await writeFile(join(folder, 'game.wasm.gz'), 'gzip copy');
+        await writeFile(join(folder, 'index.html'), 'the page');
+        served = await serveFolder(folder, 0, { log: (answer) => log.push(answer) });
+    });
+    after(async () => {
+        served?.server.close();
+        await rm(folder, { recursive: true, force: true });
+    });
+
+    // The bytes a response took on its connection, headers and all, as the client read them;
+    // the requests go one after another on one kept connection, as a browser's do.
+    const agent = new Agent({ keepAlive: true, maxSockets: 1 });
+    const readBefore = new WeakMap();
+    function fetchCounted(path, acceptEncoding, method, validators) {
+        return new Promise((resolve, reject) => {
+            const headers = { 'Accept-Encoding': acceptEncoding, ...validators };
+            const asked = request(served.address, { path, method, headers, agent }, (response) => {
+                response.resume();
+                response.on('end', () => {
+                    const { socket } = asked;
+                    const read = socket.bytesRead - (readBefore.get(socket) ?? 0);
+                    readBefore.set(socket, socket.bytesRead);
+                    resolve({ status: response.statusCode, read });
+                });
+            });
+            asked.on('error', reject).end();
+        });
+    }
+
+    // [path, Accept-Encoding, method, validators given the tag of the brotli copy,
+    //  what the log says of it: path, status, encoding, body]
+    const cases = [
+        ['/game.wasm', 'gzip, br', 'GET', () => ({}), ['/game.wasm', 200, 'br', 'brotli copy'.length]],
+        ['/game.wasm', 'gzip', 'GET', () => ({}), ['/game.wasm', 200, 'gzip', 'gzip copy'.length]],
+        ['/game.wasm', 'identity', 'GET', () => ({}), ['/game.wasm', 200, 'identity', 'whole'.length]],
+        ['/game.wasm', 'br', 'HEAD', () => ({}), ['/game.wasm', 200, undefined, 0]],
+        ['/game.wasm', 'br', 'GET', (tag) => ({ 'If-None-Match': tag }), ['/game.wasm', 304, undefined, 0]],
+        ['/', 'br', 'GET', () => ({}), ['/index.html', 200, 'identity', 'the page'.length]],
+        ['/missing.js', 'br', 'GET', () => ({}), ['/missing.js', 404, undefined, 0]],
+        ['/%zz', 'br', 'GET', () => ({}), ['/%zz', 400, undefined, 0]],
+    ];
+    test('a line for each answer: its path, status, encoding, body, and the bytes the client read', async () => {
+        const tag = (await fetchRaw(served.address, 'game.wasm', 'br')).tag;
+        log.length = 0;
+        const read = [];
+        for (const [path, accepted, method, validators] of cases)
+            read.push(await fetchCounted(path, accepted, method, validators(tag)));
+        await waitForLines(log, cases.length);
+        assert.deepEqual(log.map(({ path, status, encoding, body }) => [path, status, encoding, body]),
+                         cases.map((each) => each[4]));
+        assert.deepEqual(log.map((line) => line.sent), read.map((answer) => answer.read));
+        assert.deepEqual(log.map((line) => line.acceptEncoding), cases.map((each) => each[1]));
+        for (const line of log)
+            assert.ok(line.sent > line.body + 100, `${line.path}: ${line.sent} B sent for ${line.body} B of body`);
+    });
+});
+
+// A line is logged as the server closes its answer, which may come after the client has read it.
+async function waitForLines(log, count) {
+    for (let tries = 0; log.length < count && tries < 100; ++tries)
+        await new Promise((resolve) => setImmediate(resolve));
+    assert.equal(log.length, count, 'lines logged');
+}
 
 describe('the server keeps to its folder', () => {
     // The folder served, beside a file and a folder whose name begins as the served one's.
