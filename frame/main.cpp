@@ -9,6 +9,7 @@
 #include "windowflow.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -28,11 +29,19 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(CODE_PELMAR_DESKTOP_ID));
     StartupMarks::mark("application constructed");
 
+    // The menu is built in a turn of the event loop of its own, and shown in a later one once
+    // its pictures are at hand: in the browser, where the program runs on the page's one
+    // thread, Qt's start, the menu's building and its showing are then three short tasks, and
+    // the page answers between them.
     WindowFlow windows;
-    StartupMarks::markFirstPaint(windows.form2());
-    StartupMarks::mark("window built");
-    // In the browser the page has brought the pictures of its density beside the program.
-    Pictures::whenAtHand(Pictures::Part::Windows, Pictures::setFor(app.devicePixelRatio()),
-                         &app, [&windows] { windows.start(); });
+    QTimer::singleShot(0, &app, [&app, &windows] {
+        StartupMarks::markFirstPaint(windows.form2());
+        StartupMarks::mark("window built");
+        // In the browser the page has brought the pictures of its density beside the program.
+        Pictures::whenAtHand(Pictures::Part::Windows, Pictures::setFor(app.devicePixelRatio()),
+                             &app, [&windows] {
+                                 QTimer::singleShot(0, &windows.form2(), [&windows] { windows.start(); });
+                             });
+    });
     return app.exec();
 }
