@@ -22,7 +22,7 @@ constexpr std::size_t PartCount = 2;
 QString fileName(Part part, Set set)
 {
     return QLatin1String(part == Part::AboutPhoto ? "AboutPhoto" : "Windows")
-           + QLatin1String(set == Set::Dense ? "@2x" : "@1x");
+        + QLatin1String(set == Set::Dense ? "@2x" : "@1x");
 }
 
 // A picture each part has in every set, which is there once the part is.

@@ -52,7 +52,8 @@ BorderlessWindow::BorderlessWindow(const QString &title, const QSize &clientSize
         });
     // A window drawn while the page was still bringing the pictures for its density draws
     // again with them.
-    connect(&Pictures::arrivals(), &Pictures::Arrivals::arrived, this, &BorderlessWindow::redrawAll);
+    connect(&Pictures::arrivals(), &Pictures::Arrivals::arrived, this,
+            &BorderlessWindow::redrawAll);
 }
 
 void BorderlessWindow::setVisible(bool visible)

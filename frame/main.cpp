@@ -38,10 +38,10 @@ int main(int argc, char *argv[])
         StartupMarks::markFirstPaint(windows.form2());
         StartupMarks::mark("window built");
         // In the browser the page has brought the pictures of its density beside the program.
-        Pictures::whenAtHand(Pictures::Part::Windows, Pictures::setFor(app.devicePixelRatio()),
-                             &app, [&windows] {
-                                 QTimer::singleShot(0, &windows.form2(), [&windows] { windows.start(); });
-                             });
+        const Pictures::Set set = Pictures::setFor(app.devicePixelRatio());
+        Pictures::whenAtHand(Pictures::Part::Windows, set, &app, [&windows] {
+            QTimer::singleShot(0, &windows.form2(), [&windows] { windows.start(); });
+        });
     });
     return app.exec();
 }
